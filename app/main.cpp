@@ -1,0 +1,36 @@
+// roostrush: the desktop game, or with --headless the simulator that plays the same scenes.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "content/scene_table.h"
+#include "platform/engine_scene.h"
+#include "engine/backends/headless/headless_backend.h"
+#ifdef RR_HAS_DESKTOP
+#include "engine/backends/desktop/desktop_backend.h"
+#endif
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    rr::CommandLine cl;
+    std::string error;
+    if (!rr::CommandLine::Parse(args, &cl, &error)) {
+        std::fprintf(stderr, "roostrush: %s\n%s", error.c_str(), rr::CommandLine::Usage());
+        return 2;
+    }
+    if (cl.help) {
+        std::printf("%s", rr::CommandLine::Usage());
+        return 0;
+    }
+    rr::RegisterGameScenes();
+    if (cl.run.scene.empty()) cl.run.scene = rr::kFirstScene;
+    if (!rr::SceneManager::IsRegistered(cl.run.scene)) {
+        std::fprintf(stderr, "roostrush: no scene named \"%s\"\n", cl.run.scene.c_str());
+        return 2;
+    }
+#ifdef RR_HAS_DESKTOP
+    if (!cl.headless) return rr::RunDesktop(cl);
+#endif
+    return rr::RunHeadless(cl.run);
+}

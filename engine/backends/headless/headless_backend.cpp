@@ -1,0 +1,37 @@
+#include "engine/backends/headless/headless_backend.h"
+
+#include <cstdio>
+
+#include "engine/backends/headless/input_player.h"
+#include "engine/backends/headless/summary.h"
+#include "engine/core/engine.h"
+#include "engine/store/data_folder.h"
+#include "engine/store/file_store.h"
+
+namespace rr {
+
+int RunHeadless(const HeadlessOptions& options) {
+    InputScript script;
+    std::string error;
+    if (!options.inputPath.empty() && !InputScript::Load(options.inputPath, &script, &error)) {
+        std::fprintf(stderr, "roostrush: %s\n", error.c_str());
+        return 2;
+    }
+    FileStore store(DataFolder(options.dataDir));
+    Engine engine(store, options.seed);
+    engine.screenSize = options.screen;
+    engine.loader.LoadNow(engine, options.scene);
+
+    InputPlayer player(script, options.screen, options.dt);
+    double clock = 0;
+    for (long long n = 0; n < options.frames; ++n) {
+        InputFrame frame = player.Next(clock + player.frameSeconds());
+        const float dt = player.frameSeconds();
+        clock += dt;
+        engine.RunFrame(dt, frame);
+    }
+    std::printf("%s\n", SessionSummary(engine, options.frames).c_str());
+    return 0;
+}
+
+}  // namespace rr

@@ -1,0 +1,106 @@
+#include "engine/backends/headless/input_player.h"
+
+#include <cstdio>
+
+#include "engine/core/engine.h"
+#include "engine/ui/ui_events.h"
+#include "platform/engine_ui.h"
+
+namespace rr {
+
+namespace {
+constexpr float kSwipeStep = 30;  // pixels per frame of a scripted swipe: 60 over the drag
+constexpr double kClockSlack = 1e-9;
+}  // namespace
+
+InputPlayer::InputPlayer(const InputScript& script, Vec2 screen, float frameSeconds)
+    : script_(script), screen_(screen), frameSeconds_(frameSeconds) {}
+
+void InputPlayer::Unfold(const ScriptEvent& e) {
+    using T = ScriptEvent::Type;
+    if (e.type == T::Click) {
+        GameObject* target = FindObject(e.object);
+        auto* rect = target ? target->GetComponent<UiRect>() : nullptr;
+        if (!rect) {
+            std::fprintf(stderr, "input:%d: no shown button named \"%s\"; click skipped\n", e.line, e.object.c_str());
+            return;
+        }
+        ScriptEvent press = e, release = e;
+        press.type = T::Press;
+        release.type = T::Release;
+        press.position = release.position = rect->ScreenRect(screen_).Centre();
+        steps_.push_back({0, press});
+        steps_.push_back({1, release});
+        return;
+    }
+    if (e.type == T::Swipe) {
+        const Vec2 centre = screen_ * 0.5f;
+        ScriptEvent s = e;
+        s.type = T::Press;
+        s.position = centre;
+        steps_.push_back({0, s});
+        s.type = T::Move;
+        s.position = centre + e.direction * kSwipeStep;
+        steps_.push_back({1, s});
+        s.position = centre + e.direction * (2 * kSwipeStep);
+        steps_.push_back({2, s});
+        s.type = T::Release;
+        steps_.push_back({3, s});
+        return;
+    }
+    steps_.push_back({0, e});
+}
+
+void InputPlayer::Apply(const ScriptEvent& e, InputFrame& f) {
+    using T = ScriptEvent::Type;
+    switch (e.type) {
+        case T::Press:
+            f.mouseDown = true;
+            held_ = true;
+            pointer_ = e.position;
+            break;
+        case T::Move: pointer_ = e.position; break;
+        case T::Release:
+            f.mouseUp = true;
+            held_ = false;
+            pointer_ = e.position;
+            break;
+        case T::TouchBegin: touches_[e.id] = {e.id, TouchPhase::Began, e.position}; break;
+        case T::TouchMove: touches_[e.id] = {e.id, TouchPhase::Moved, e.position}; break;
+        case T::TouchEnd: touches_[e.id] = {e.id, TouchPhase::Ended, e.position}; break;
+        case T::Key: f.keysDown.push_back(e.key); break;
+        case T::FrameTime: frameSeconds_ = static_cast<float>(e.seconds); break;
+        case T::Click:
+        case T::Swipe: break;  // unfolded into the above
+    }
+}
+
+InputFrame InputPlayer::Next(double clock) {
+    // Touches that ended last frame are gone; the others stand still unless moved again.
+    for (auto it = touches_.begin(); it != touches_.end();) {
+        if (it->second.phase == TouchPhase::Ended || it->second.phase == TouchPhase::Canceled) {
+            it = touches_.erase(it);
+            continue;
+        }
+        it->second.phase = TouchPhase::Stationary;
+        ++it;
+    }
+    while (next_ < script_.events.size() && script_.events[next_].time <= clock + kClockSlack)
+        Unfold(script_.events[next_++]);
+
+    InputFrame f;
+    std::deque<Step> later;
+    for (Step& s : steps_) {
+        if (s.delay == 0)
+            Apply(s.event, f);
+        else
+            later.push_back({s.delay - 1, s.event});
+    }
+    steps_.swap(later);
+    f.mouseHeld = held_;
+    f.mouse = pointer_;
+    for (auto& [id, t] : touches_) f.touches.push_back(t);
+    return f;
+}
+
+}  // namespace rr

@@ -1,0 +1,61 @@
+#include "engine/core/engine.h"
+
+#include <cassert>
+
+namespace rr {
+
+namespace {
+Engine* g_engine = nullptr;
+}
+
+Engine::Engine(PrefStore& s, uint64_t seed) : store(s), random(seed) {
+    assert(!g_engine && "one engine at a time");
+    g_engine = this;
+    scene_ = std::make_unique<Scene>("");
+    ads.CreateOverlay();
+}
+
+Engine::~Engine() {
+    scene_.reset();
+    ads.DestroyOverlay();
+    routines.StopAll();
+    g_engine = nullptr;
+}
+
+Engine& Engine::Get() {
+    assert(g_engine && "no engine running");
+    return *g_engine;
+}
+
+bool Engine::exists() { return g_engine != nullptr; }
+
+void Engine::ReplaceScene(std::unique_ptr<Scene> next) {
+    scene_.reset();
+    physics.Clear();
+    scene_ = next ? std::move(next) : std::make_unique<Scene>("");
+}
+
+void Engine::RunFrame(float realSeconds, const InputFrame& frameInput) {
+    // 1. Input and the clock. An advert on screen takes every press for itself.
+    time.Advance(realSeconds);
+    input = ads.overlayShown() ? InputFrame{} : frameInput;
+    // 2. A finished load replaces the scene; the advert network reports at the same boundary.
+    loader.Apply(*this);
+    ads.Tick(time.realTime);
+    // 3. Start steps.
+    lifecycle.RunStarts();
+    // 4. Interface clicks, then every component's update.
+    ui.Process(frameInput, screenSize, *scene_, ads.overlay(), ads.overlayShown());
+    lifecycle.RunUpdates();
+    // 5. Trigger entries found by this frame's moves.
+    physics.DeliverTriggers();
+    // 6. Routines, end-of-frame waits, deferred destruction.
+    routines.ResumeDue();
+    routines.ResumeEndOfFrame();
+    lifecycle.FlushDestroyed();
+    audio.EndFrame(time.frameCount);
+}
+
+PrefStore& Prefs() { return Engine::Get().store; }
+
+}  // namespace rr

@@ -1,0 +1,56 @@
+// The engine: one instance drives one game. The backend owns the loop and calls RunFrame once
+// per frame; game code reaches the engine only through platform/.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/ads/ad_network.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/input_frame.h"
+#include "engine/core/object_lifecycle.h"
+#include "engine/core/random_source.h"
+#include "engine/core/routine_scheduler.h"
+#include "platform/engine_scene.h"
+#include "engine/core/scene_loader.h"
+#include "engine/core/time_state.h"
+#include "engine/physics/physics_binding.h"
+#include "engine/ui/ui_events.h"
+#include "platform/engine_store.h"
+
+namespace rr {
+
+class Engine {
+public:
+    Engine(PrefStore& store, uint64_t seed);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Get();
+    static bool exists();
+
+    // One frame: `realSeconds` of wall time have passed and `frameInput` is what the player did.
+    void RunFrame(float realSeconds, const InputFrame& frameInput);
+
+    Scene* scene() { return scene_.get(); }
+    void ReplaceScene(std::unique_ptr<Scene> next);
+
+    Vec2 screenSize{1080, 1920};
+    PrefStore& store;
+    TimeState time;
+    RandomSource random;
+    ObjectLifecycle lifecycle;
+    RoutineScheduler routines{time};
+    SceneLoader loader;
+    PhysicsBinding physics;
+    UiEvents ui;
+    AudioSystem audio;
+    AdNetwork ads;
+    InputFrame input;  // what game code reads this frame (empty while an advert covers the game)
+
+private:
+    std::unique_ptr<Scene> scene_;
+};
+
+}  // namespace rr

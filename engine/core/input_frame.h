@@ -1,0 +1,19 @@
+// One frame of raw input as a backend collects it, and the state game code reads through Input.
+#pragma once
+
+#include <vector>
+
+#include "platform/engine_input.h"
+
+namespace rr {
+
+struct InputFrame {
+    bool mouseDown = false;  // primary button went down in this frame
+    bool mouseUp = false;    // and up
+    bool mouseHeld = false;
+    Vec2 mouse{0};
+    std::vector<Touch> touches;
+    std::vector<Key> keysDown;
+};
+
+}  // namespace rr

@@ -1,0 +1,169 @@
+#include "engine/core/object_lifecycle.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+
+namespace rr {
+
+// Reaches the protected hooks of components.
+class ComponentHooks {
+public:
+    static void OnEnable(Component& c) { c.OnEnable(); }
+    static void Start(Component& c) { c.Start(); }
+    static void Update(Component& c) { c.Update(); }
+    static void OnDisable(Component& c) { c.OnDisable(); }
+    static void OnDestroy(Component& c) { c.OnDestroy(); }
+    static void OnTriggerEnter(Component& c, GameObject& o) { c.OnTriggerEnter(o); }
+    static void OnControllerColliderHit(Component& c, GameObject& o) { c.OnControllerColliderHit(o); }
+    static bool& started(Component& c) { return c.started_; }
+    static bool& enableCalled(Component& c) { return c.enableCalled_; }
+};
+
+ObjectLifecycle::~ObjectLifecycle() = default;
+
+void ObjectLifecycle::Register(Component& c) {
+    components_.push_back(&c);
+    if (!building() && c.isActiveAndEnabled()) Enable(c);
+}
+
+void ObjectLifecycle::Unregister(Component& c) {
+    std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
+    std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
+    dirty_ = true;
+}
+
+void ObjectLifecycle::Enable(Component& c) {
+    if (ComponentHooks::enableCalled(c)) return;
+    ComponentHooks::enableCalled(c) = true;
+    if (!ComponentHooks::started(c)) pendingStart_.push_back(&c);
+    ComponentHooks::OnEnable(c);
+}
+
+void ObjectLifecycle::Disable(Component& c) {
+    if (!ComponentHooks::enableCalled(c)) return;
+    ComponentHooks::enableCalled(c) = false;
+    ComponentHooks::OnDisable(c);
+}
+
+void ObjectLifecycle::ForEachInSubtree(GameObject& root, void (ObjectLifecycle::*fn)(Component&)) {
+    // Index loops: a hook may add components or children.
+    for (size_t i = 0; i < root.components_.size(); ++i) {
+        Component& c = *root.components_[i];
+        if (fn == &ObjectLifecycle::Enable && !(c.enabled() && root.activeInHierarchy())) continue;
+        (this->*fn)(c);
+    }
+    for (int i = 0; i < root.transform().childCount(); ++i) {
+        GameObject& child = root.transform().GetChild(i)->gameObject();
+        if (fn == &ObjectLifecycle::Enable && !child.activeInHierarchy()) continue;
+        ForEachInSubtree(child, fn);
+    }
+}
+
+void ObjectLifecycle::Activated(GameObject& root) {
+    if (building() || !root.activeInHierarchy()) return;
+    ForEachInSubtree(root, &ObjectLifecycle::Enable);
+}
+
+void ObjectLifecycle::Deactivated(GameObject& root) {
+    ForEachInSubtree(root, &ObjectLifecycle::Disable);
+    StopRoutinesBelow(root);
+}
+
+void ObjectLifecycle::StopRoutinesBelow(GameObject& root) {
+    // Deactivation stops the routines of everything below; disabling a component does not.
+    if (root.routineCount_ > 0) Engine::Get().routines.StopOwnedBy(root);
+    for (int i = 0; i < root.transform().childCount(); ++i) StopRoutinesBelow(root.transform().GetChild(i)->gameObject());
+}
+
+void ObjectLifecycle::ComponentEnabled(Component& c) {
+    if (!building() && c.isActiveAndEnabled()) Enable(c);
+}
+
+void ObjectLifecycle::ComponentDisabled(Component& c) { Disable(c); }
+
+void ObjectLifecycle::QueueDestroy(GameObject& object) {
+    if (object.pendingDestroy_) return;
+    object.pendingDestroy_ = true;
+    destroyQueue_.emplace_back(&object);
+}
+
+void ObjectLifecycle::RunStarts() {
+    // Starts may enable further components; those start in the next frame.
+    std::vector<Component*> batch;
+    batch.swap(pendingStart_);
+    for (Component* c : batch) {
+        if (!c) continue;
+        if (!ComponentHooks::enableCalled(*c)) continue;  // switched off again before its start
+        if (ComponentHooks::started(*c)) continue;
+        ComponentHooks::started(*c) = true;
+        ComponentHooks::Start(*c);
+    }
+}
+
+void ObjectLifecycle::RunUpdates() {
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && ComponentHooks::started(*c) && ComponentHooks::enableCalled(*c)) ComponentHooks::Update(*c);
+    }
+    if (dirty_) Compact();
+}
+
+void ObjectLifecycle::Compact() {
+    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr), pendingStart_.end());
+    dirty_ = false;
+}
+
+namespace {
+void CallDestroyHooks(GameObject& o) {
+    for (auto& c : o.components()) ComponentHooks::OnDestroy(*c);
+    for (int i = 0; i < o.transform().childCount(); ++i) CallDestroyHooks(o.transform().GetChild(i)->gameObject());
+}
+}  // namespace
+
+void ObjectLifecycle::FlushDestroyed() {
+    while (!destroyQueue_.empty()) {
+        std::vector<Ref<GameObject>> batch;
+        batch.swap(destroyQueue_);
+        for (auto& ref : batch) {
+            GameObject* o = ref.get();
+            if (!o) continue;  // went with a destroyed parent
+            const bool wasActive = o->activeInHierarchy();
+            o->SetActiveInHierarchy(false);
+            if (wasActive) Deactivated(*o);
+            CallDestroyHooks(*o);
+            if (ref) o->DetachFromOwner().reset();
+        }
+    }
+    if (dirty_) Compact();
+}
+
+void ObjectLifecycle::TearDown(std::vector<std::unique_ptr<GameObject>>& roots) {
+    for (auto& r : roots) {
+        if (r->activeInHierarchy()) {
+            r->SetActiveInHierarchy(false);
+            Deactivated(*r);
+        }
+    }
+    for (auto& r : roots) CallDestroyHooks(*r);
+    while (!roots.empty()) roots.pop_back();
+    if (dirty_) Compact();
+}
+
+void ObjectLifecycle::CallTriggerEnter(GameObject& on, GameObject& other) {
+    for (size_t i = 0; i < on.components().size(); ++i) {
+        Component& c = *on.components()[i];
+        if (c.isActiveAndEnabled()) ComponentHooks::OnTriggerEnter(c, other);
+    }
+}
+
+void ObjectLifecycle::CallControllerHit(GameObject& on, GameObject& other) {
+    for (size_t i = 0; i < on.components().size(); ++i) {
+        Component& c = *on.components()[i];
+        if (c.isActiveAndEnabled()) ComponentHooks::OnControllerColliderHit(c, other);
+    }
+}
+
+}  // namespace rr

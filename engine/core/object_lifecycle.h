@@ -1,0 +1,59 @@
+// Calls the component hooks at the right moments: enable and disable as objects and components
+// switch on and off, start before a component's first update, update every frame, and deferred
+// destruction at the end of the frame.
+#pragma once
+
+#include <vector>
+
+#include "platform/engine_object.h"
+
+namespace rr {
+
+class ObjectLifecycle {
+public:
+    ~ObjectLifecycle();
+
+    void Register(Component& c);
+    void Unregister(Component& c);
+
+    // The object (and its subtree) became active or inactive in the hierarchy.
+    void Activated(GameObject& root);
+    void Deactivated(GameObject& root);
+    void ComponentEnabled(Component& c);
+    void ComponentDisabled(Component& c);
+
+    // While a scene or template builds, enable hooks wait until the builder has finished.
+    void BeginBuild() { ++building_; }
+    // True when the outermost build ended: the caller then activates what it built.
+    bool EndBuild() { return --building_ == 0; }
+    bool building() const { return building_ > 0; }
+
+    void QueueDestroy(GameObject& object);
+
+    // Frame steps.
+    void RunStarts();
+    void RunUpdates();
+    void FlushDestroyed();
+
+    // Unloads every object of a scene: disable and destroy hooks, then deletion.
+    void TearDown(std::vector<std::unique_ptr<GameObject>>& roots);
+
+    static void CountRoutine(GameObject& object, int delta) { object.routineCount_ += delta; }
+    static void CallTriggerEnter(GameObject& on, GameObject& other);
+    static void CallControllerHit(GameObject& on, GameObject& other);
+
+private:
+    void Enable(Component& c);
+    void Disable(Component& c);
+    void StopRoutinesBelow(GameObject& root);
+    void ForEachInSubtree(GameObject& root, void (ObjectLifecycle::*fn)(Component&));
+    void Compact();
+
+    std::vector<Component*> components_;  // creation order; null where one was removed
+    std::vector<Component*> pendingStart_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    int building_ = 0;
+    bool dirty_ = false;
+};
+
+}  // namespace rr

@@ -1,0 +1,127 @@
+// Transforms keep local position, rotation and scale in double precision and cache the world
+// matrix; a change marks the subtree stale so colliders and renderers refresh.
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "engine/core/engine.h"
+#include "platform/engine_object.h"
+
+namespace rr {
+
+namespace {
+DQuat FromEulerDegrees(const Vec3& deg) { return DQuat(glm::radians(glm::dvec3(deg))); }
+Vec3 ToEulerDegrees(const DQuat& q) {
+    glm::dvec3 e = glm::degrees(glm::eulerAngles(q));
+    for (int i = 0; i < 3; ++i)
+        if (e[i] < 0) e[i] += 360.0;
+    return Vec3(e);
+}
+}  // namespace
+
+DVec3 MoveTowards(const DVec3& current, const DVec3& target, double maxDistance) {
+    const DVec3 d = target - current;
+    const double len = glm::length(d);
+    if (len <= maxDistance || len == 0.0) return target;
+    return current + d / len * maxDistance;
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<size_t>(index)];
+}
+
+Transform* Transform::Find(const std::string& name) const {
+    for (Transform* c : children_)
+        if (c->gameObject().name() == name) return c;
+    return nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parent_) return 0;
+    auto& sib = parent_->children_;
+    return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
+}
+
+void Transform::MarkWorldDirty() {
+    if (worldDirty_) return;  // a stale node's whole subtree is already stale
+    worldDirty_ = true;
+    ++worldVersion_;
+    if (owner_->hasColliders_ && Engine::exists()) Engine::Get().physics.TransformChanged(*owner_);
+    for (Transform* c : children_) c->MarkWorldDirty();
+}
+
+const glm::dmat4& Transform::localToWorld() const {
+    if (worldDirty_) {
+        glm::dmat4 local = glm::translate(glm::dmat4(1.0), localPosition_) * glm::toMat4(localRotation_) *
+                           glm::scale(glm::dmat4(1.0), glm::dvec3(localScale_));
+        world_ = parent_ ? parent_->localToWorld() * local : local;
+        worldDirty_ = false;
+    }
+    return world_;
+}
+
+void Transform::SetLocalPosition(const DVec3& p) {
+    localPosition_ = p;
+    MarkWorldDirty();
+}
+void Transform::SetLocalRotation(const DQuat& q) {
+    localRotation_ = glm::normalize(q);
+    MarkWorldDirty();
+}
+Vec3 Transform::localEulerAngles() const { return ToEulerDegrees(localRotation_); }
+void Transform::SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(FromEulerDegrees(degrees)); }
+void Transform::SetLocalScale(const Vec3& s) {
+    localScale_ = s;
+    MarkWorldDirty();
+}
+
+DVec3 Transform::position() const { return DVec3(localToWorld()[3]); }
+
+void Transform::SetPosition(const DVec3& world) {
+    SetLocalPosition(parent_ ? DVec3(glm::inverse(parent_->localToWorld()) * glm::dvec4(world, 1.0)) : world);
+}
+
+DQuat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+void Transform::SetRotation(const DQuat& world) {
+    SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+}
+Vec3 Transform::eulerAngles() const { return ToEulerDegrees(rotation()); }
+
+DVec3 Transform::TransformPoint(const DVec3& local) const { return DVec3(localToWorld() * glm::dvec4(local, 1.0)); }
+DVec3 Transform::TransformDirection(const DVec3& local) const { return rotation() * local; }
+
+void Transform::Translate(const DVec3& delta, Space space) {
+    if (space == Space::World) {
+        SetPosition(position() + delta);
+        return;
+    }
+    SetLocalPosition(localPosition_ + localRotation_ * delta);
+}
+
+void Transform::Rotate(const Vec3& eulerDegrees, Space space) {
+    const DQuat turn = FromEulerDegrees(eulerDegrees);
+    if (space == Space::Self)
+        SetLocalRotation(localRotation_ * turn);
+    else
+        SetRotation(turn * rotation());
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == parent_) return;
+    for (Transform* p = newParent; p; p = p->parent_)
+        if (p == this) return;  // would make a cycle
+    const DVec3 worldPos = position();
+    const DQuat worldRot = rotation();
+    const bool wasActive = owner_->activeInHierarchy();
+    owner_->Reparent(newParent ? &newParent->gameObject() : nullptr);
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+    }
+    MarkWorldDirty();
+    owner_->RefreshActive(wasActive);
+}
+
+}  // namespace rr

@@ -1,0 +1,164 @@
+#include "engine/physics/physics_binding.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.h"
+
+namespace rr {
+
+namespace {
+ColliderId Unpack(uint64_t v) { return {static_cast<uint32_t>(v & 0xffffffffu), static_cast<uint32_t>(v >> 32)}; }
+uint64_t Pack(ColliderId id) { return (static_cast<uint64_t>(id.generation) << 32) | id.index; }
+BoxCollider* ColliderOf(const CollisionWorld& w, ColliderId id) {
+    return reinterpret_cast<BoxCollider*>(static_cast<uintptr_t>(w.UserData(id)));
+}
+}  // namespace
+
+Aabb PhysicsBinding::WorldBox(const BoxCollider& c) const {
+    const glm::dmat4& m = c.gameObject().transform().localToWorld();
+    const glm::dvec3 centre(c.center);
+    const glm::dvec3 half = glm::abs(glm::dvec3(c.size)) * 0.5;
+    Aabb box{glm::dvec3(INFINITY), glm::dvec3(-INFINITY)};
+    for (int i = 0; i < 8; ++i) {
+        const glm::dvec3 corner = centre + glm::dvec3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y,
+                                                      i & 4 ? half.z : -half.z);
+        const glm::dvec3 w(m * glm::dvec4(corner, 1.0));
+        box.min = glm::min(box.min, w);
+        box.max = glm::max(box.max, w);
+    }
+    return box;
+}
+
+void PhysicsBinding::Add(BoxCollider& c) {
+    if (c.id_) return;
+    GameObject& o = c.gameObject();
+    o.hasColliders_ = true;
+    c.id_ = Pack(world_.Add(WorldBox(c), o.layer(), c.isTrigger, reinterpret_cast<uintptr_t>(&c)));
+    c.syncedVersion_ = o.transform().worldVersion();
+}
+
+void PhysicsBinding::Remove(BoxCollider& c) {
+    if (!c.id_) return;
+    world_.Remove(Unpack(c.id_));
+    for (auto it = overlapping_.begin(); it != overlapping_.end();)
+        it = it->second == c.id_ ? overlapping_.erase(it) : std::next(it);
+    c.id_ = 0;
+}
+
+void PhysicsBinding::Refresh(BoxCollider& c) {
+    // The kind or layer may have changed: put it in afresh.
+    if (!c.id_) return;
+    Remove(c);
+    Add(c);
+}
+
+void PhysicsBinding::TransformChanged(GameObject& object) { dirty_.emplace_back(&object); }
+
+void PhysicsBinding::Sync() {
+    for (auto& ref : dirty_) {
+        GameObject* o = ref.get();
+        if (!o) continue;
+        for (auto& comp : o->components()) {
+            auto* c = dynamic_cast<BoxCollider*>(comp.get());
+            if (!c || !c->id_) continue;
+            if (world_.UserData(Unpack(c->id_)) && c->syncedVersion_ != o->transform().worldVersion()) {
+                world_.Move(Unpack(c->id_), WorldBox(*c));
+                c->syncedVersion_ = o->transform().worldVersion();
+            }
+        }
+    }
+    dirty_.clear();
+}
+
+uint32_t PhysicsBinding::MoveController(CharacterController& cc, const Vec3& motion, bool* grounded) {
+    Sync();
+    GameObject& self = cc.gameObject();
+    ControllerShape shape;
+    shape.height = cc.height;
+    shape.center = glm::dvec3(cc.center);
+    shape.radius = cc.radius;
+    shape.skin = cc.skinWidth;
+    shape.stepHeight = cc.stepOffset;
+    glm::dvec3 m(motion);
+    if (!std::isfinite(m.x) || !std::isfinite(m.y) || !std::isfinite(m.z)) m = glm::dvec3(0.0);
+    world_.MoveController(shape, self.transform().position(), m, cc.collisionMask, CollisionWorld::kAllLayers,
+                          moveScratch_);
+    self.transform().SetPosition(moveScratch_.position);
+    *grounded = moveScratch_.grounded;
+
+    uint32_t flags = CharacterController::None;
+    touchedScratch_.clear();
+    for (const ControllerContact& c : moveScratch_.touched) {
+        if (c.normal.y > 0.5) flags |= CharacterController::Below;
+        else if (c.normal.y < -0.5) flags |= CharacterController::Above;
+        else flags |= CharacterController::Sides;
+        if (BoxCollider* box = ColliderOf(world_, c.collider)) touchedScratch_.emplace_back(&box->gameObject());
+    }
+    if (moveScratch_.grounded) flags |= CharacterController::Below;
+
+    // Entries: triggers overlapped in this move that were not overlapped after the last one.
+    std::set<std::pair<const GameObject*, uint64_t>> now;
+    for (ColliderId id : moveScratch_.triggers) {
+        const uint64_t packed = Pack(id);
+        now.insert({&self, packed});
+        if (!overlapping_.count({&self, packed}))
+            if (BoxCollider* box = ColliderOf(world_, id)) entries_.push_back({&self, &box->gameObject()});
+    }
+    for (auto it = overlapping_.begin(); it != overlapping_.end();)
+        it = it->first == &self ? overlapping_.erase(it) : std::next(it);
+    overlapping_.insert(now.begin(), now.end());
+
+    // Contact callbacks last: a handler may move or destroy things.
+    for (auto& ref : touchedScratch_)
+        if (GameObject* other = ref.get(); other && self.activeInHierarchy())
+            ObjectLifecycle::CallControllerHit(self, *other);
+    return flags;
+}
+
+bool PhysicsBinding::Raycast(const DVec3& origin, const Vec3& direction, float maxDistance, LayerMask mask) {
+    const glm::dvec3 d(direction);
+    const double len = glm::length(d);
+    if (!(len > 0) || !(maxDistance >= 0)) return false;
+    Sync();
+    return world_.Raycast(origin, d / len, maxDistance, mask);
+}
+
+void PhysicsBinding::DeliverTriggers() {
+    std::vector<Entry> batch;
+    batch.swap(entries_);
+    for (Entry& e : batch) {
+        GameObject* a = e.controller.get();
+        GameObject* b = e.trigger.get();
+        if (!a || !b) continue;
+        ObjectLifecycle::CallTriggerEnter(*a, *b);
+        if (e.trigger.get() && e.controller.get()) ObjectLifecycle::CallTriggerEnter(*b, *a);
+    }
+}
+
+void PhysicsBinding::Clear() {
+    dirty_.clear();
+    overlapping_.clear();
+    entries_.clear();
+}
+
+void BoxCollider::OnEnable() { Engine::Get().physics.Add(*this); }
+void BoxCollider::OnDisable() { Engine::Get().physics.Remove(*this); }
+void BoxCollider::Refresh() {
+    if (Engine::exists()) Engine::Get().physics.Refresh(*this);
+}
+BoxCollider::~BoxCollider() {
+    if (Engine::exists()) Engine::Get().physics.Remove(*this);
+}
+
+uint32_t CharacterController::Move(const Vec3& motion) {
+    return Engine::Get().physics.MoveController(*this, motion, &grounded_);
+}
+
+namespace Physics {
+bool Raycast(const DVec3& origin, const Vec3& direction, float maxDistance, LayerMask mask) {
+    return Engine::Get().physics.Raycast(origin, direction, maxDistance, mask);
+}
+}  // namespace Physics
+
+}  // namespace rr

@@ -1,0 +1,22 @@
+// Turns presses and releases into button clicks: a press on a button and its release over the
+// same button click it. An advert overlay, when shown, is the only thing that can be pressed.
+#pragma once
+
+#include "engine/core/input_frame.h"
+#include "platform/engine_ui.h"
+
+namespace rr {
+
+class Scene;
+
+class UiEvents {
+public:
+    void Process(const InputFrame& input, Vec2 screen, Scene& scene, Scene& overlay, bool overlayOnly);
+    // The topmost button under `point`, interactable or not; null when none.
+    static Button* ButtonAt(Vec2 point, Vec2 screen, Scene& scene);
+
+private:
+    Ref<Button> pressed_;
+};
+
+}  // namespace rr

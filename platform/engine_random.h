@@ -1,0 +1,15 @@
+// The game's one random source, seeded by the backend so a run can be replayed exactly.
+#pragma once
+
+#include <cstdint>
+
+namespace rr::Random {
+
+void InitState(uint64_t seed);
+// Uniform in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
+int Range(int minInclusive, int maxExclusive);
+// Uniform in [min, max].
+float Range(float min, float max);
+float value();  // uniform in [0, 1)
+
+}  // namespace rr::Random

@@ -1,0 +1,14 @@
+// Settings with defaults that the command line may override (`--set key=value`), such as the
+// advert unit ids and the simulated advert network.
+#pragma once
+
+#include <string>
+
+namespace rr::Settings {
+
+// The override when one was given, else `defaultValue`.
+std::string Get(const std::string& key, const std::string& defaultValue);
+double GetNumber(const std::string& key, double defaultValue);
+void Set(const std::string& key, const std::string& value);
+
+}  // namespace rr::Settings

@@ -1,0 +1,24 @@
+// Every key the game keeps in the store, in one place.
+#pragma once
+
+namespace rr::PrefKeys {
+
+inline constexpr const char* kHighScore = "HighScore";          // best run score
+inline constexpr const char* kCoins = "numberOfCoins";          // the coin bank
+inline constexpr const char* kAudio = "Audio";                  // 1 = sound on; absent = on
+inline constexpr const char* kClothingNumber = "Clothing number";  // chosen item, 1 to 10
+inline constexpr const char* kLastChestOpen = "LastChestOpen";  // ticks, decimal digits
+inline constexpr const char* kNumberLaunch = "NumberLaunch";    // drives the rate panel
+inline constexpr const char* kFirstLaunch = "FirstLaunch";      // 1 once the first launch is done
+inline constexpr const char* kGamesShowAds = "GamesShowADS";    // advert interval
+inline constexpr const char* kNumberForAds = "NumberForADS";    // advert counter
+inline constexpr const char* kCheckRockets = "CheckRockets";    // 1 = rocket taken this scene
+
+// The purchase key of each clothing item, by its "Clothing number" (index 0 is unused: the
+// default hat is never bought).
+inline constexpr const char* kClothingPurchase[11] = {
+    "", "Bought_Default_hat", "Bought_Glasses", "Bought_Headphones", "Bought_Mexican_skin",
+    "Bought_Viking_helmet", "Bought_Motorcycle_helmet", "Bought_Wizard_hat", "Bought_Fast_Chicken",
+    "Bought_Space_helmet", "Bought_Shark_skin"};
+
+}  // namespace rr::PrefKeys

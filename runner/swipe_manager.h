@@ -1,0 +1,34 @@
+// Turns a press-and-drag (finger or primary mouse button) into one of four swipe flags, each
+// raised for exactly one frame. The flags are class-wide so the runner reads them directly.
+#pragma once
+
+#include "platform/engine_object.h"
+
+namespace rr {
+
+class SwipeManager : public Component {
+public:
+    static inline bool tap = false;
+    static inline bool swipeLeft = false;
+    static inline bool swipeRight = false;
+    static inline bool swipeUp = false;
+    static inline bool swipeDown = false;
+
+    // A drag longer than this many pixels is a swipe.
+    static constexpr float kThreshold = 28;
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    void Reset();
+    static void LowerFlags();
+
+    bool isDragging = false;
+    Vec2 startTouch{0, 0};
+    Vec2 swipeDelta{0, 0};
+};
+
+}  // namespace rr
