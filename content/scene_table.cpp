@@ -1,5 +1,6 @@
 #include "content/scene_table.h"
 
+#include "content/scenes/placeholder_menu_scene.h"
 #include "content/scenes/test_track_scene.h"
 #include "platform/engine_scene.h"
 
@@ -7,6 +8,9 @@ namespace rr {
 
 void RegisterGameScenes() {
     SceneManager::Register("TestTrack_Scene", BuildTestTrackScene);
+    // The test track is the game scene until the endless world is laid.
+    SceneManager::Register("Game_Scene", BuildTestTrackScene);
+    SceneManager::Register("MainMenu_Scene", BuildPlaceholderMenuScene);
 }
 
 }  // namespace rr

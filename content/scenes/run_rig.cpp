@@ -1,0 +1,217 @@
+#include "content/scenes/run_rig.h"
+
+#include "content/layers.h"
+#include "content/scenes/ui_builder.h"
+#include "platform/engine_animator.h"
+#include "platform/engine_audio.h"
+#include "platform/engine_camera.h"
+#include "platform/engine_effects.h"
+#include "platform/engine_physics.h"
+#include "platform/engine_render.h"
+#include "run/admob_script_game_scene.h"
+#include "run/menu_manager.h"
+#include "run/sound_game_scene.h"
+#include "run/ui_camera.h"
+#include "runner/player_movement.h"
+#include "runner/swipe_manager.h"
+#include "wheel/admob_wheel_fortune.h"
+#include "world/rockets_control.h"
+
+namespace rr {
+
+namespace {
+
+constexpr Color kGold{1.0f, 0.82f, 0.2f, 1};
+constexpr Color kButtonGreen{0.25f, 0.72f, 0.32f, 1};
+constexpr Color kButtonBlue{0.22f, 0.5f, 0.86f, 1};
+constexpr Color kButtonOrange{0.95f, 0.55f, 0.15f, 1};
+constexpr Color kShade{0.05f, 0.07f, 0.12f, 0.72f};
+
+AudioSource& Source(GameObject& o, const char* clip, bool loop, bool playOnAwake) {
+    auto& s = o.AddComponent<AudioSource>();
+    s.clip = clip;
+    s.loop = loop;
+    s.playOnAwake = playOnAwake;
+    s.group = MixerGroup::Game;
+    return s;
+}
+
+ParticleEffect& Effect(GameObject& o, ParticleEffect::Kind kind, Color color, bool looping) {
+    auto& e = o.AddComponent<ParticleEffect>();
+    e.kind = kind;
+    e.color = color;
+    e.looping = looping;
+    return e;
+}
+
+// The run manager with its two sources: the rocket loop (first child) and the music (second).
+MenuManager& BuildManager(GameObject& managerObject) {
+    managerObject.AddComponent<Animator>();  // plays the camera shake
+    auto& manager = managerObject.AddComponent<MenuManager>();
+    Source(managerObject.CreateChild("RocketSound"), "rocket_loop", true, false);
+    Source(managerObject.CreateChild("Music"), "music_game", true, true);
+    return manager;
+}
+
+// The chicken's children, in the order the runner finds them by index.
+MenuManager& BuildChickenAttachments(GameObject& player) {
+    GameObject& model = player.CreateChild("ChickenModel");  // 0
+    model.AddComponent<Animator>();
+    auto& skin = model.AddComponent<SkinnedMeshRenderer>();
+    skin.model = "chicken";
+    skin.rootBone = &model.transform();
+
+    GameObject& rockets = player.CreateChild("Rockets");  // 1
+    rockets.AddComponent<Animator>();
+    rockets.AddComponent<RocketsControl>();
+    GameObject& pack = rockets.CreateChild("RocketModel");
+    pack.transform().SetLocalPosition({0, 0.55, -0.22});
+    auto& packLook = pack.AddComponent<MeshRenderer>();
+    packLook.model = "rocket_pack";
+    packLook.size = {0.5f, 0.5f, 0.25f};
+    pack.CreateChild("Straps");
+    GameObject& nozzles = pack.CreateChild("Nozzles");
+    Effect(nozzles.CreateChild("Flame1"), ParticleEffect::Kind::Flame, {1, 0.55f, 0.1f, 1}, true)
+        .gameObject().transform().SetLocalPosition({-0.12, -0.3, 0});
+    Effect(nozzles.CreateChild("Flame2"), ParticleEffect::Kind::Flame, {1, 0.55f, 0.1f, 1}, true)
+        .gameObject().transform().SetLocalPosition({0.12, -0.3, 0});
+    rockets.SetActive(false);
+
+    MenuManager& manager = BuildManager(player.CreateChild("RunManager"));  // 2
+
+    GameObject& stars = player.CreateChild("Stars");  // 3
+    stars.transform().SetLocalPosition({0, 1.35, 0.1});
+    Effect(stars, ParticleEffect::Kind::Stars, {1, 0.95f, 0.3f, 1}, true).Play();
+    stars.SetActive(false);
+
+    player.CreateChild("Shadow");  // 4
+
+    GameObject& cook = player.CreateChild("BigCook");  // 5
+    cook.transform().SetLocalPosition({0, 0, 9});
+    auto& cookLook = cook.AddComponent<MeshRenderer>();
+    cookLook.model = "big_cook";
+    cookLook.size = {3, 5, 1.5f};
+    cook.SetActive(false);
+
+    GameObject& sparkle = player.CreateChild("CoinSparkle");  // 6
+    sparkle.transform().SetLocalPosition({0, 0.6, 0.4680023});
+    Effect(sparkle, ParticleEffect::Kind::Sparkle, kGold, false).duration = 0.4f;
+    return manager;
+}
+
+void BuildRunInterface(GameObject& canvasObject, MenuManager& m, PlayerMovement& p, AdMob_WheelFortune& wheel) {
+    using ui::Place;
+    // In-run information: score top left, coins top right, best score under the score.
+    GameObject& inform = ui::Rect(canvasObject, "GameInform", {{0.5f, 0.5f}, {0, 0}, {1080, 1920}});
+    m.GameInform = &inform;
+    p.playScoreText = &ui::Label(inform, "ScoreText", {{0, 1}, {40, -40}, {420, 110}, {0, 1}}, "000000", 96,
+                                 {1, 1, 1, 1}, Text::Align::Left);
+    p.highScoreText = &ui::Label(inform, "HighScoreText", {{0, 1}, {44, -150}, {420, 70}, {0, 1}}, "000000", 56,
+                                 {1, 0.92f, 0.6f, 1}, Text::Align::Left);
+    ui::Panel(inform, "CoinIcon", {{1, 1}, {-40, -48}, {90, 90}, {1, 1}}, kGold).GetComponent<Image>()->picture =
+        "coin";
+    p.coinText = &ui::Label(inform, "CoinText", {{1, 1}, {-150, -40}, {300, 110}, {1, 1}}, "0", 96, kGold,
+                            Text::Align::Right);
+
+    m.pauseButton = &ui::MakeButton(canvasObject, "PauseButton", {{0.5f, 1}, {0, -40}, {150, 150}, {0.5f, 1}}, "II",
+                                    kButtonBlue, [&m] { m.PauseOn(); })
+                         .gameObject();
+
+    GameObject& pause = ui::Panel(canvasObject, "PausePanel", {{0.5f, 0.5f}, {0, 0}, {1080, 1920}}, kShade);
+    ui::Label(pause, "PauseTitle", {{0.5f, 0.5f}, {0, 420}, {900, 160}}, "Paused", 130);
+    ui::MakeButton(pause, "ContinueButton", {{0.5f, 0.5f}, {0, 120}, {640, 170}}, "Continue", kButtonGreen,
+                   [&m] { m.Сontinue(); });
+    ui::MakeButton(pause, "PauseReplayButton", {{0.5f, 0.5f}, {0, -100}, {640, 170}}, "Replay", kButtonBlue,
+                   [&m] { m.ReloadLevelWithAD(); });
+    ui::MakeButton(pause, "PauseMenuButton", {{0.5f, 0.5f}, {0, -320}, {640, 170}}, "Menu", kButtonOrange,
+                   [&m] { m.GoToMMWithAD(); });
+    m.PausePanel = &pause;
+    pause.SetActive(false);
+
+    GameObject& cont = ui::Rect(canvasObject, "ContinuePanel", {{0.5f, 0.5f}, {0, 0}, {1080, 1920}});
+    GameObject& digit = ui::Label(cont, "ContinueNumber", {{0.5f, 0.5f}, {0, 0}, {400, 400}}, "3", 360).gameObject();
+    digit.SetActive(false);
+    m.ContinuePanel = &cont;
+    cont.SetActive(false);
+
+    GameObject& lose = ui::Panel(canvasObject, "LosePanel", {{0.5f, 0.5f}, {0, 0}, {1080, 1920}}, kShade);
+    ui::Label(lose, "LoseTitle", {{0.5f, 0.5f}, {0, 560}, {900, 150}}, "Ouch!", 130);
+    ui::Label(lose, "ScoreCaption", {{0.5f, 0.5f}, {0, 380}, {900, 90}}, "Score", 70, {1, 0.92f, 0.6f, 1});
+    m.scoreGameResultText = &ui::Label(lose, "ScoreResultText", {{0.5f, 0.5f}, {0, 270}, {900, 140}}, "0", 120);
+    ui::Label(lose, "CoinCaption", {{0.5f, 0.5f}, {0, 130}, {900, 90}}, "Coins", 70, kGold);
+    m.coinGameResultText = &ui::Label(lose, "CoinResultText", {{0.5f, 0.5f}, {0, 20}, {900, 140}}, "+0", 120, kGold);
+    GameObject& banner = ui::Panel(lose, "NewRecord", {{0.5f, 0.5f}, {0, 720}, {760, 130}}, {0.9f, 0.2f, 0.25f, 1});
+    ui::Label(banner, "NewRecordLabel", {{0.5f, 0.5f}, {0, 0}, {760, 130}}, "New record!", 80);
+    banner.SetActive(false);
+    m.newRecord = &banner;
+    ui::MakeButton(lose, "LoseReplayButton", {{0.5f, 0.5f}, {0, -200}, {640, 170}}, "Replay", kButtonGreen,
+                   [&m] { m.ReloadLevelWithAD(); });
+    ui::MakeButton(lose, "LoseMenuButton", {{0.5f, 0.5f}, {0, -420}, {640, 170}}, "Menu", kButtonOrange,
+                   [&m] { m.GoToMMWithAD(); });
+    m.OpenFortuneButton = &ui::MakeButton(lose, "FortuneButton", {{0.5f, 0.5f}, {0, -640}, {640, 170}},
+                                          "Spin the wheel", kButtonBlue, [&wheel] { wheel.ShowInterstitialAd(); });
+    m.LosePanel = &lose;
+    lose.SetActive(false);
+}
+
+}  // namespace
+
+RunRig BuildRunRig(Scene& scene, double startZ) {
+    GameObject& playerObject = scene.CreateObject("Player");
+    playerObject.SetTag("Player");
+    playerObject.transform().SetPosition({0, 0, startZ});
+    auto& cc = playerObject.AddComponent<CharacterController>();
+    cc.collisionMask = LayerBit(layers::kGround) | LayerBit(layers::kObstacle);
+    auto& player = playerObject.AddComponent<PlayerMovement>();
+    player.whatIsWall = layers::kWhatIsWall;
+    MenuManager& manager = BuildChickenAttachments(playerObject);
+    player.sound_source = manager.gameObject().ChildAt({0})->GetComponent<AudioSource>();
+
+    // The side boxes ride along with the chicken; lane changes set their x.
+    GameObject& boxes = scene.CreateObject("LeftRightBoxs");
+    boxes.transform().SetPosition({0, 0, startZ});
+    player.LeftRightBoxs = &boxes;
+    player.leftBox = &boxes.CreateChild("LeftBox");
+    player.leftBox->transform().SetLocalPosition({-2.68, 0, 0});
+    player.rightBox = &boxes.CreateChild("RightBox");
+    player.rightBox->transform().SetLocalPosition({2.68, 0, 0});
+
+    GameObject& soundObject = scene.CreateObject("Sound_GameScene");
+    auto& sounds = soundObject.AddComponent<Sound_GameScene>();
+    sounds.audioSource = &Source(soundObject, "", false, false);
+    player.sound_game = &sounds;
+    manager.sounds_afterGame = &sounds;
+
+    GameObject& adverts = scene.CreateObject("Adverts");
+    auto& pacer = adverts.AddComponent<AdMobScript_GameScene>();
+    pacer.menuManager = &manager;
+    pacer.player = &player;
+    player.adMobScript = &pacer;
+    manager.adMobScript_GameScene = &pacer;
+    auto& wheel = adverts.AddComponent<AdMob_WheelFortune>();
+    wheel.menuManager = &manager;
+    manager.adMob_WheelFortune = &wheel;
+
+    scene.CreateObject("SwipeManager").AddComponent<SwipeManager>();
+
+    GameObject& camera = scene.CreateObject("MainCamera");
+    camera.AddComponent<Camera>().cullingMask = ~LayerBit(layers::kUi);
+    camera.transform().SetPosition({0, 3.5, startZ - 5.5});
+    GameObject& uiCamera = scene.CreateObject("UICamera");
+    auto& uiCam = uiCamera.AddComponent<Camera>();
+    uiCam.depth = 1;
+    uiCam.cullingMask = 0;
+    scene.CreateObject("Sun").AddComponent<DirectionalLight>();
+
+    GameObject& canvasObject = scene.CreateObject("Canvas");
+    canvasObject.SetLayer(layers::kUi);
+    canvasObject.AddComponent<Canvas>();
+    auto& switcher = canvasObject.AddComponent<UI_Camera>();
+    switcher.UIcamera = &uiCam;
+    switcher.uiLayer = LayerBit(layers::kUi);
+    manager.UIcameraScript = &switcher;
+    BuildRunInterface(canvasObject, manager, player, wheel);
+    return {&player, &manager};
+}
+
+}  // namespace rr

@@ -1,0 +1,26 @@
+// The obstacles of the road, placed by lane and z under a parent (a block or a test track):
+// a low barrier to jump over, a hanging bar to slide under, and a long barrier with "Wall" sides
+// that kicks a chicken back when it steers into it.
+#pragma once
+
+#include "platform/engine_object.h"
+
+namespace rr::obstacles {
+
+inline constexpr double kLowHeight = 0.6;
+inline constexpr double kLowDepth = 0.4;
+// The bar's underside clears a sliding chicken (controller 0.75 high) but not a standing one.
+inline constexpr double kBarBottom = 0.85;
+inline constexpr double kBarTop = 1.5;
+inline constexpr double kBarDepth = 0.3;
+inline constexpr double kWallHeight = 1.2;
+inline constexpr double kObstacleWidth = 1.6;  // leaves the side rays of the next lane clear
+
+double LaneX(int lane);
+
+GameObject& LowBarrier(GameObject& parent, int lane, double z);
+GameObject& HangingBar(GameObject& parent, int lane, double z);
+// `z` is the near end; the barrier runs `length` units along the lane.
+GameObject& WallBarrier(GameObject& parent, int lane, double z, double length);
+
+}  // namespace rr::obstacles

@@ -1,0 +1,26 @@
+// Cameras and the light: what the renderer draws the world from and with.
+#pragma once
+
+#include "platform/engine_physics.h"
+#include "platform/engine_ui.h"
+
+namespace rr {
+
+class Camera : public Component {
+public:
+    float fieldOfView = 60;  // vertical, degrees
+    float nearClip = 0.1f;
+    float farClip = 200;
+    LayerMask cullingMask = ~0u;
+    int depth = 0;  // higher draws later
+    Color background{0.55f, 0.78f, 0.95f, 1};
+};
+
+class DirectionalLight : public Component {
+public:
+    Vec3 direction{-0.4f, -1.0f, 0.5f};
+    Color color{1, 0.97f, 0.9f, 1};
+    Color ambient{0.45f, 0.5f, 0.55f, 1};
+};
+
+}  // namespace rr

@@ -1,0 +1,195 @@
+#include "run/menu_manager.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/engine_scene.h"
+#include "platform/engine_store.h"
+#include "platform/engine_time.h"
+#include "run/admob_script_game_scene.h"
+#include "run/pref_keys.h"
+#include "run/sound_game_scene.h"
+#include "run/ui_camera.h"
+#include "runner/player_movement.h"
+#include "wheel/admob_wheel_fortune.h"
+
+namespace rr {
+
+namespace {
+int32_t SaturatingAdd(int32_t a, int32_t b) {
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+}  // namespace
+
+void MenuManager::Start() {
+    anim = gameObject().GetComponent<Animator>();
+    player = gameObject().GetComponentInParent<PlayerMovement>();
+    Time::SetTargetFrameRate(300);
+    Time::SetTimeScale(timeSpeed);
+    StartRoutine(TimeSpeed());
+    if (Transform* first = transform().GetChild(0)) sound_source = first->gameObject().GetComponent<AudioSource>();
+    if (Transform* second = transform().GetChild(1)) music_source = second->gameObject().GetComponent<AudioSource>();
+    Prefs().SetInt(PrefKeys::kCheckRockets, 0);
+    StartRoutine(CheckTimePlayInGame());
+    if (ContinuePanel)
+        if (Transform* digit = ContinuePanel->transform().GetChild(0))
+            continueNumbers = digit->gameObject().GetComponent<Text>();
+}
+
+Routine MenuManager::TimeSpeed() {
+    if (player->isSmash) co_return;
+    co_await Wait(15);
+    if (player->isSmash) co_return;
+    timeSpeed += 0.025f;
+    Time::SetTimeScale(timeSpeed);
+    StartRoutine(TimeSpeed());
+}
+
+void MenuManager::PauseOn() {
+    if (player->isFlight && sound_source) sound_source->Stop();
+    if (music_source) music_source->Pause();
+    Time::SetTimeScale(0);
+    player->SetEnabled(false);
+    PlayUIoff();
+    PausePanel->SetActive(true);
+}
+
+void MenuManager::Сontinue() {
+    PausePanel->SetActive(false);
+    ContinuePanel->SetActive(true);
+    StartRoutine(СontinueCycle());
+}
+
+Routine MenuManager::СontinueCycle() {
+    co_await WaitRealtime(0.22f);
+    GameObject& digit = continueNumbers->gameObject();
+    digit.SetActive(true);
+    co_await WaitRealtime(0.7f);
+    continueNumbers->text = "2";
+    co_await WaitRealtime(0.7f);
+    continueNumbers->text = "1";
+    co_await WaitRealtime(0.7f);
+    digit.SetActive(false);
+    continueNumbers->text = "3";
+    ContinuePanel->SetActive(false);
+    if (player->isFlight && sound_source) sound_source->Play();
+    if (music_source) music_source->Play();
+    Time::SetTimeScale(timeSpeed);
+    player->SetEnabled(true);
+    PlayUIon();
+}
+
+void MenuManager::LosePanelOn() { StartRoutine(OpenLosePanel()); }
+
+Routine MenuManager::OpenLosePanel() {
+    co_await Wait(0.2f);
+    player->SetEnabled(false);
+    co_await Wait(0.2f);
+    PlayUIoff();
+    co_await Wait(0.2f);
+    LosePanel->SetActive(true);
+    StartRoutine(CountScore());
+    co_await Wait(0.2f);
+    if (OpenFortuneButton)
+        OpenFortuneButton->interactable = adMob_WheelFortune && adMob_WheelFortune->IsInterstitialLoaded();
+    co_await Wait(0.2f);
+    StartRoutine(CountCoins());
+}
+
+Routine MenuManager::CountScore() {
+    if (player->NewRecord) {
+        if (newRecord) newRecord->SetActive(true);
+        if (UIcameraScript) UIcameraScript->ActiveUICamera();
+    }
+    co_await Wait(0.3f);
+    sounds_afterGame->PlaySound_Score();
+    if (player->NewRecord) sounds_afterGame->PlaySound_NewRecord();
+    const int32_t score = player->numberOfPlayScore;
+    countScoreResult = score <= 210 ? 0 : score - 200;
+    while (countScoreResult < score) {
+        ++countScoreResult;
+        scoreGameResultText->text = FormatPlain(countScoreResult);
+        co_await NextFrame();
+    }
+}
+
+Routine MenuManager::CountCoins() {
+    co_await Wait(0.6f);
+    const int32_t coins = player->numberOfCoins;
+    countCoinsResult = coins < 160 ? 0 : coins - 150;
+    while (countCoinsResult < coins) {
+        ++countCoinsResult;
+        coinGameResultText->text = FormatSigned(countCoinsResult);
+        co_await NextFrame();
+    }
+}
+
+void MenuManager::SaveScoreAndCoins() {
+    // Once per run: a second press while the next scene loads, or the wheel advert's save
+    // followed by another button, must not bank the run's coins twice.
+    if (saved_) return;
+    saved_ = true;
+    PrefStore& store = Prefs();
+    const int32_t score = player->numberOfPlayScore;
+    const int32_t coins = player->numberOfCoins;
+    // One batch: a crash between the two writes must not lose either.
+    store.Batch([&] {
+        if (!store.HasKey(PrefKeys::kHighScore) || store.GetInt(PrefKeys::kHighScore) < score)
+            store.SetInt(PrefKeys::kHighScore, score);
+        if (store.HasKey(PrefKeys::kCoins))
+            store.SetInt(PrefKeys::kCoins, SaturatingAdd(store.GetInt(PrefKeys::kCoins), coins));
+        else
+            store.SetInt(PrefKeys::kCoins, coins);
+    });
+}
+
+void MenuManager::Leave(const char* scene) {
+    SaveScoreAndCoins();
+    Time::SetTimeScale(1);
+    player->SetEnabled(true);
+    SceneManager::LoadSceneAsync(scene);
+}
+
+void MenuManager::ReloadLevel() { Leave("Game_Scene"); }
+void MenuManager::GoToMM() { Leave("MainMenu_Scene"); }
+
+void MenuManager::ReloadLevelWithAD() {
+    if (adMobScript_GameScene && adMobScript_GameScene->AdvertDue()) {
+        isReload = true;
+        adMobScript_GameScene->ShowInterstitialAd();
+    } else {
+        ReloadLevel();
+    }
+}
+
+void MenuManager::GoToMMWithAD() {
+    if (adMobScript_GameScene && adMobScript_GameScene->AdvertDue()) {
+        isGotoMM = true;
+        adMobScript_GameScene->ShowInterstitialAd();
+    } else {
+        GoToMM();
+    }
+}
+
+Routine MenuManager::CheckTimePlayInGame() {
+    co_await Wait(80);
+    PrefStore& store = Prefs();
+    store.SetInt(PrefKeys::kNumberForAds, store.GetInt(PrefKeys::kGamesShowAds));
+}
+
+void MenuManager::ShakeCamera() {
+    if (anim) anim->SetTrigger("isShake");
+}
+
+void MenuManager::PlayUIoff() {
+    if (GameInform) GameInform->SetActive(false);
+    if (pauseButton) pauseButton->SetActive(false);
+}
+
+void MenuManager::PlayUIon() {
+    if (GameInform) GameInform->SetActive(true);
+    if (pauseButton) pauseButton->SetActive(true);
+}
+
+}  // namespace rr

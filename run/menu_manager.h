@@ -1,0 +1,73 @@
+// The run manager: sets and raises the game's pace, pauses and resumes with a countdown, shows
+// and hides the in-run interface, opens the lose panel with counted-up results, saves score and
+// coins, shakes the camera on a crash, and leaves the scene for a new run or the main menu.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/engine_animator.h"
+#include "platform/engine_audio.h"
+#include "platform/engine_ui.h"
+
+namespace rr {
+
+class PlayerMovement;
+class UI_Camera;
+class Sound_GameScene;
+class AdMobScript_GameScene;
+class AdMob_WheelFortune;
+
+class MenuManager : public Component {
+public:
+    Animator* anim = nullptr;          // found at start: receives "isShake"
+    PlayerMovement* player = nullptr;  // found at start among the ancestors
+    float timeSpeed = 1;               // scene value: the pace the time scale gets during the run
+    GameObject* PausePanel = nullptr;
+    GameObject* pauseButton = nullptr;
+    GameObject* ContinuePanel = nullptr;
+    Text* continueNumbers = nullptr;  // found at start: first child of ContinuePanel
+    GameObject* LosePanel = nullptr;
+    GameObject* GameInform = nullptr;
+    Text* scoreGameResultText = nullptr;
+    Text* coinGameResultText = nullptr;
+    int32_t countScoreResult = 0;
+    int32_t countCoinsResult = 0;
+    GameObject* newRecord = nullptr;
+    UI_Camera* UIcameraScript = nullptr;
+    Sound_GameScene* sounds_afterGame = nullptr;
+    AudioSource* sound_source = nullptr;  // found at start: first child's source
+    AudioSource* music_source = nullptr;  // found at start: second child's source
+    AdMobScript_GameScene* adMobScript_GameScene = nullptr;
+    AdMob_WheelFortune* adMob_WheelFortune = nullptr;  // null until the wheel exists
+    bool isReload = false;
+    bool isGotoMM = false;
+    Button* OpenFortuneButton = nullptr;
+
+    void PauseOn();
+    void Сontinue();  // NOLINT: the first letter is a Cyrillic Es, as the scene's button names it
+    void LosePanelOn();
+    Routine OpenLosePanel();
+    void SaveScoreAndCoins();
+    void ReloadLevel();
+    void GoToMM();
+    void ReloadLevelWithAD();
+    void GoToMMWithAD();
+    void ShakeCamera();
+    void PlayUIoff();
+    void PlayUIon();
+
+protected:
+    void Start() override;
+
+private:
+    Routine TimeSpeed();
+    Routine СontinueCycle();  // NOLINT: Cyrillic Es, like Сontinue
+    Routine CheckTimePlayInGame();
+    Routine CountScore();
+    Routine CountCoins();
+    void Leave(const char* scene);
+
+    bool saved_ = false;
+};
+
+}  // namespace rr

@@ -1,0 +1,447 @@
+#include "runner/player_movement.h"
+
+#include <climits>
+
+#include "platform/engine_report.h"
+#include "platform/engine_store.h"
+#include "platform/engine_time.h"
+#include "run/admob_script_game_scene.h"
+#include "run/menu_manager.h"
+#include "run/pref_keys.h"
+#include "run/sound_game_scene.h"
+#include "runner/swipe_manager.h"
+#include "world/obs.h"
+#include "world/rockets_control.h"
+
+namespace rr {
+
+namespace {
+constexpr float kLaneChangeSpeed = 16;
+constexpr float kKickSpeed = 10;
+constexpr float kGroundGravity = -30;
+constexpr float kFastFallGravity = -250;
+
+template <class T>
+T* FirstBelow(GameObject* root) {
+    return root ? root->GetComponentInChildren<T>() : nullptr;
+}
+}  // namespace
+
+// ---- Start-up ----
+
+void PlayerMovement::Start() {
+    cc = gameObject().GetComponent<CharacterController>();
+    GameObject& self = gameObject();
+    anim = FirstBelow<Animator>(self.ChildAt({0}));
+    rockets = self.ChildAt({1});
+    rocketFire1 = FirstBelow<ParticleEffect>(self.ChildAt({1, 0, 1, 0}));
+    rocketFire2 = FirstBelow<ParticleEffect>(self.ChildAt({1, 0, 1, 1}));
+    menuManager = FirstBelow<MenuManager>(self.ChildAt({2}));
+    music = FirstBelow<AudioSource>(self.ChildAt({2, 1}));
+    stars = self.ChildAt({3});
+    bigCook = self.ChildAt({5});
+    StartRoutine(ActiveBigCook());
+    coinLight = FirstBelow<ParticleEffect>(self.ChildAt({6}));
+    if (GameObject* sparkle = self.ChildAt({6})) coinLightTransform = &sparkle->transform();
+    Scores();
+}
+
+void PlayerMovement::Update() {
+    Animations();
+    ForwardMoving();
+    InputManager();
+    MovingBetweenLines();
+    GravitationAndJump();
+    EnvironmentCheck();
+    GameInformation();
+}
+
+void PlayerMovement::Animations() {
+    if (!anim) return;
+    anim->SetBool("isGrounded", cc->isGrounded());
+    anim->SetBool("isSliding", isSliding);
+    anim->SetBool("isJumpLeft", isJumpLeft);
+    anim->SetBool("isJumpRight", isJumpRight);
+    anim->SetBool("isFlight", isFlight);
+    anim->SetBool("isSurprise", isSurprise);
+    anim->SetBool("isLanding", isLanding);
+    anim->SetBool("isFlyLeft", isFlyLeft);
+    anim->SetBool("isFlyRight", isFlyRight);
+    anim->SetBool("isHit", isHit);
+    anim->SetBool("isSmash", isSmash);
+}
+
+// ---- Movement ----
+
+void PlayerMovement::ForwardMoving() {
+    cc->Move(direction * Time::deltaTime());
+    direction.z = forwardSpeed;
+    if (LeftRightBoxs) {
+        const DVec3 p = transform().position();
+        LeftRightBoxs->transform().SetPosition({0, p.y, p.z});
+    }
+}
+
+void PlayerMovement::InputManager() {
+    if (!globalCanMove) return;
+    if (SwipeManager::swipeLeft && canMove && line > 0)
+        MoveLeft();
+    else if (SwipeManager::swipeRight && canMove && line < 2)
+        MoveRight();
+    if (SwipeManager::swipeDown && cc->isGrounded() && !isSliding) Sliding();
+    if (SwipeManager::swipeDown && !cc->isGrounded() && gravity == kGroundGravity) gravity = kFastFallGravity;
+}
+
+namespace {
+void SetWorldX(GameObject* box, double x) {
+    if (!box) return;
+    DVec3 p = box->transform().position();
+    p.x = x;
+    box->transform().SetPosition(p);
+}
+}  // namespace
+
+void PlayerMovement::MoveLeft() {
+    targetLine -= 1;
+    if (targetLine == 0) {
+        SetWorldX(leftBox, -2.68);
+        SetWorldX(rightBox, 0.68);
+    }
+    direction.x = -kLaneChangeSpeed;
+    canMove = false;
+    if (isFlight) {
+        isFlyLeft = true;
+        if (auto* rc = rockets ? rockets->GetComponent<RocketsControl>() : nullptr) rc->isRocketLeft = true;
+        StartRoutine(FlyLeft());
+    } else if (!isSliding && !isSurprise && !isLanding) {
+        anim->SetTrigger("isTjumpLeft");
+        isJumpLeft = true;
+        StartRoutine(JumpLeft());
+    }
+    sound_game->PlaySound_RightLeft();
+}
+
+void PlayerMovement::MoveRight() {
+    targetLine += 1;
+    if (targetLine == 2) {
+        SetWorldX(rightBox, 2.68);
+        SetWorldX(leftBox, -0.68);
+    }
+    direction.x = kLaneChangeSpeed;
+    canMove = false;
+    if (isFlight) {
+        isFlyRight = true;
+        if (auto* rc = rockets ? rockets->GetComponent<RocketsControl>() : nullptr) rc->isRocketRight = true;
+        StartRoutine(FlyRight());
+    } else if (!isSliding && !isSurprise && !isLanding) {
+        anim->SetTrigger("isTjumpRight");
+        isJumpRight = true;
+        StartRoutine(JumpRight());
+    }
+    sound_game->PlaySound_RightLeft();
+}
+
+Routine PlayerMovement::JumpLeft() {
+    co_await Wait(0.25974f);
+    isJumpLeft = false;
+}
+
+Routine PlayerMovement::JumpRight() {
+    co_await Wait(0.25974f);
+    isJumpRight = false;
+}
+
+Routine PlayerMovement::FlyLeft() {
+    co_await Wait(0.26f);
+    isFlyLeft = false;
+    if (auto* rc = rockets ? rockets->GetComponent<RocketsControl>() : nullptr) rc->isRocketLeft = false;
+}
+
+Routine PlayerMovement::FlyRight() {
+    co_await Wait(0.26f);
+    isFlyRight = false;
+    if (auto* rc = rockets ? rockets->GetComponent<RocketsControl>() : nullptr) rc->isRocketRight = false;
+}
+
+void PlayerMovement::MovingBetweenLines() {
+    if (line == targetLine) return;
+    const double x = transform().position().x;
+    bool arrived = false;
+    double centre = 0;
+    if (targetLine == 2) {
+        arrived = x > 2;
+        centre = 2;
+    } else if (targetLine == 0) {
+        arrived = x < -2;
+        centre = -2;
+    } else if (targetLine == 1) {
+        arrived = (line == 2 && x < 0) || (line == 0 && x > 0);
+        centre = 0;
+    }
+    if (!arrived) return;
+    DVec3 p = transform().position();
+    p.x = centre;
+    transform().SetPosition(p);
+    direction.x = 0;
+    canMove = true;
+    line = targetLine;
+}
+
+void PlayerMovement::GravitationAndJump() {
+    const float dt = Time::deltaTime();
+    if (cc->isGrounded()) {
+        gravity = kGroundGravity;
+        verticalVelocity = kGroundGravity * dt;
+        if (globalCanMove && canMove && SwipeManager::swipeUp) {
+            sound_game->PlaySound_Jump();
+            verticalVelocity = jumpHeight;
+        }
+        isLanding = false;
+    } else {
+        verticalVelocity += gravity * dt;
+    }
+    if (!isFlight && !isSurprise) direction.y = verticalVelocity;
+}
+
+void PlayerMovement::Sliding() {
+    if (stars) stars->SetActive(false);
+    sound_game->PlaySound_Slide();
+    anim->SetTrigger("TrSliding");
+    StartRoutine(StartSliding());
+}
+
+Routine PlayerMovement::StartSliding() {
+    isSliding = true;
+    cc->center = {0, 0.375f, 0.15f};
+    cc->height = 0.75f;
+    if (coinLightTransform) coinLightTransform->SetLocalPosition({0.139, 0.08, 0.176});
+    co_await Wait(0.7f);
+    cc->center = {0, 0.75f, 0.15f};
+    cc->height = 1.5f;
+    isSliding = false;
+    if (coinLightTransform) coinLightTransform->SetLocalPosition({0, 0.6, 0.4680023});
+}
+
+// ---- Sensing, hits and losing ----
+
+bool PlayerMovement::CastRay(const Vec3& offset, const Vec3& dir, float length) const {
+    return Physics::Raycast(transform().position() + DVec3(offset), dir, length, whatIsWall);
+}
+
+void PlayerMovement::EnvironmentCheck() {
+    const Vec3 forward{0, 0, 1};
+    isObstr = CastRay(kLowRay, forward, obstrCheckMaxDistance);
+    if (isObstr) Lose();
+    isObstr2 = CastRay(kMiddleRay, forward, obstrCheckMaxDistance);
+    if (isObstr2 && !isSliding) Lose();
+    isObstr3 = CastRay(kHighRay, forward, obstrCheckMaxDistance);
+    if (isObstr3 && !isSliding) Lose();
+    isWallLeft = CastRay(kSideRay, {-1, 0, 0}, wallCheckMaxDistance);
+    isWallRight = CastRay(kSideRay, {1, 0, 0}, wallCheckMaxDistance);
+    if ((isWallLeft || isWallRight) && !triggerHit) {
+        triggerHit = true;
+        StartRoutine(Hit());
+    }
+}
+
+Routine PlayerMovement::Hit() {
+    if (!canHitAgan) {
+        Lose();
+        co_return;
+    }
+    canHitAgan = false;
+    if (isSmash) co_return;
+    if (!hitSound) {
+        sound_game->PlaySound_HitObs();
+        hitSound = true;
+    }
+    if (stars) stars->SetActive(true);
+    isHit = true;
+    co_await Wait(0.333f);
+    isHit = false;
+    hitSound = false;
+    triggerHit = false;
+    co_await Wait(0.6f);
+    if (stars) stars->SetActive(false);
+    canHitAgan = true;
+}
+
+void PlayerMovement::OnControllerColliderHit(GameObject& other) {
+    if (!other.CompareTag("Wall")) return;
+    if (isWallLeft)
+        StartRoutine(LeftKick_MoveRight());
+    else if (isWallRight)
+        StartRoutine(RightKick_MoveLeft());
+}
+
+Routine PlayerMovement::LeftKick_MoveRight() {
+    canMove = false;
+    direction.x = kKickSpeed;
+    co_await Wait(0.15f);
+    direction.x = 0;
+    targetLine = line;
+    canMove = true;
+}
+
+Routine PlayerMovement::RightKick_MoveLeft() {
+    canMove = false;
+    direction.x = -kKickSpeed;
+    co_await Wait(0.15f);
+    direction.x = 0;
+    targetLine = line;
+    canMove = true;
+}
+
+void PlayerMovement::Lose() {
+    if (stars) stars->SetActive(false);
+    if (!loseSound) {
+        sound_game->PlaySound_HitObs();
+        loseSound = true;
+    }
+    if (music) music->Stop();
+    menuManager->ShakeCamera();
+    globalCanMove = false;
+    canMove = false;
+    Time::SetTimeScale(1);
+    isSmash = true;
+    forwardSpeed = 0;
+    FlightInterruption();
+    if (!activeLosePanel) {
+        activeLosePanel = true;
+        StartRoutine(LosePanel());
+    }
+}
+
+void PlayerMovement::FlightInterruption() {
+    if (!isFlight) return;
+    if (sound_source) sound_source->Stop();
+    isFlight = false;
+    if (obsSpawner) obsSpawner->flightMode = false;
+    isSurprise = false;
+    isLanding = false;
+    if (rockets) rockets->SetActive(false);
+}
+
+Routine PlayerMovement::LosePanel() {
+    menuManager->PlayUIoff();
+    co_await Wait(1);
+    sound_game->PlaySound_Auch();
+    co_await Wait(2);
+    if (adMobScript && adMobScript->AdvertDue())
+        adMobScript->ShowInterstitialAd();
+    else
+        StartRoutine(menuManager->OpenLosePanel());
+}
+
+// ---- Flight, the coin sparkle and the big cook ----
+
+void PlayerMovement::OnTriggerEnter(GameObject& other) {
+    if (other.CompareTag("FlySkill") && !isSmash) {
+        if (sound_source) sound_source->Play();
+        isFlight = true;
+        if (rockets) rockets->SetActive(true);
+        if (rocketFire1) rocketFire1->Play();
+        if (rocketFire2) rocketFire2->Play();
+        direction.y = 5;
+        gravity = 0;
+        forwardSpeed = 18;
+        if (obsSpawner) obsSpawner->flightMode = true;
+        if (coinSpawner) coinSpawner->SetActive(true);
+        StartRoutine(FlyTime());
+    }
+    if (other.CompareTag("Coin") && coinLight) coinLight->Play();
+}
+
+Routine PlayerMovement::FlyTime() {
+    if (isSmash) co_return;
+    co_await Wait(flightTime);
+    isFlight = false;
+    if (obsSpawner) obsSpawner->flightMode = false;
+    StartRoutine(SC_Landing());
+}
+
+Routine PlayerMovement::SC_Landing() {
+    if (isSmash) co_return;
+    if (sound_source) sound_source->Stop();
+    isSurprise = true;
+    forwardSpeed = 16;
+    auto* rc = rockets ? rockets->GetComponent<RocketsControl>() : nullptr;
+    if (rc) rc->isRocketFall = true;
+    if (rocketFire1) rocketFire1->Stop();
+    if (rocketFire2) rocketFire2->Stop();
+    co_await Wait(1.5f);
+    isSurprise = false;
+    if (rc) rc->isRocketFall = false;
+    if (rockets) rockets->SetActive(false);
+    isLanding = true;
+    gravity = landingSpeed;
+    co_await Wait(4);
+    if (coinSpawner) coinSpawner->SetActive(false);
+}
+
+Routine PlayerMovement::ActiveBigCook() {
+    co_await Wait(60);
+    if (isSmash) {
+        StartRoutine(ActiveBigCook());
+        co_return;
+    }
+    while (music && music->volume > 0.5f) {
+        music->SetVolume(music->volume - 0.01f);
+        co_await NextFrame();
+    }
+    if (bigCook) bigCook->SetActive(true);
+    bigCookOnScene = true;
+    co_await Wait(3);
+    sound_game->PlaySound_ChefLaugh();
+    co_await Wait(6.517f);
+    if (bigCook) bigCook->SetActive(false);
+    bigCookOnScene = false;
+    if (isSmash) {
+        StartRoutine(ActiveBigCook());
+        co_return;
+    }
+    while (music && music->volume < 1) {
+        music->SetVolume(music->volume + 0.01f);
+        co_await NextFrame();
+    }
+    StartRoutine(ActiveBigCook());
+}
+
+// ---- Score ----
+
+void PlayerMovement::Scores() {
+    numberOfPlayScore = 0;
+    numberOfCoins = 0;
+    StartRoutine(AddScore());
+    if (highScoreText) highScoreText->text = FormatSixDigits(Prefs().GetInt(PrefKeys::kHighScore, 0));
+}
+
+Routine PlayerMovement::AddScore() {
+    if (!isSmash) {
+        co_await Wait(0.1f);
+        if (numberOfPlayScore < INT32_MAX) ++numberOfPlayScore;
+        StartRoutine(AddScore());
+        co_return;
+    }
+    PrefStore& store = Prefs();
+    if (numberOfPlayScore > store.GetInt(PrefKeys::kHighScore, 0)) {
+        store.SetInt(PrefKeys::kHighScore, numberOfPlayScore);
+        if (highScoreText) highScoreText->text = FormatSixDigits(numberOfPlayScore);
+        NewRecord = true;
+    }
+}
+
+void PlayerMovement::GameInformation() {
+    if (coinText) coinText->text = FormatPlain(numberOfCoins);
+    if (playScoreText) playScoreText->text = FormatSixDigits(numberOfPlayScore);
+}
+
+void PlayerMovement::Report(rr::Report& report) const {
+    report.Set("score", numberOfPlayScore);
+    report.Set("coins", numberOfCoins);
+    report.Set("lost", isSmash);
+    report.Set("lane", line);
+    report.Set("high_score", static_cast<int>(Prefs().GetInt(PrefKeys::kHighScore, 0)));
+}
+
+}  // namespace rr

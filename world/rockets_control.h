@@ -1,0 +1,23 @@
+// Sits on the rocket pack the chicken carries and mirrors the runner's three rocket flags into
+// the pack's animation every frame.
+#pragma once
+
+#include "platform/engine_animator.h"
+
+namespace rr {
+
+class RocketsControl : public Component {
+public:
+    bool isRocketLeft = false;
+    bool isRocketRight = false;
+    bool isRocketFall = false;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    Animator* anim = nullptr;
+};
+
+}  // namespace rr
