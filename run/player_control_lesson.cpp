@@ -1,0 +1,31 @@
+#include "run/player_control_lesson.h"
+
+namespace rr {
+
+void Player_Control_Lesson::Start() {
+    if (Transform* first = transform().GetChild(0)) UpDown = &first->gameObject();
+    if (Transform* second = transform().GetChild(1)) LeftRight = &second->gameObject();
+    StartRoutine(Lesson());
+}
+
+Routine Player_Control_Lesson::Lesson() {
+    co_await Wait(1);
+    LeftRight->SetActive(true);
+    co_await Wait(0.4f);
+    LeftRight->SetActive(false);
+    co_await Wait(0.4f);
+    LeftRight->SetActive(true);
+    co_await Wait(0.4f);
+    LeftRight->SetActive(false);
+    co_await Wait(1);
+    UpDown->SetActive(true);
+    co_await Wait(0.4f);
+    UpDown->SetActive(false);
+    co_await Wait(0.4f);
+    UpDown->SetActive(true);
+    co_await Wait(0.4f);
+    UpDown->SetActive(false);
+    Destroy(gameObject());
+}
+
+}  // namespace rr
