@@ -79,6 +79,7 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine* out, 
                 return false;
             }
             out->run.screen = Vec2(static_cast<float>(w), static_cast<float>(h));
+            out->screenGiven = true;
         } else if (a == "--ad-latency") {
             if (!value(&v)) return false;
             if (!ToNumber(v, &n) || n < 0) {

@@ -15,6 +15,7 @@ struct CommandLine {
     std::string screenshotPath;   // desktop: render --frames frames and write a PNG
     std::string recordPath;       // desktop: write the session as an input script
     bool framesGiven = false;
+    bool screenGiven = false;
 
     // False with `error` set when an option is wrong.
     static bool Parse(const std::vector<std::string>& args, CommandLine* out, std::string* error);

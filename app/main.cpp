@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "content/content_table.h"
 #include "content/scene_table.h"
 #include "platform/engine_scene.h"
 #include "engine/backends/headless/headless_backend.h"
@@ -23,14 +24,26 @@ int main(int argc, char** argv) {
         std::printf("%s", rr::CommandLine::Usage());
         return 0;
     }
-    rr::RegisterGameScenes();
+    rr::RegisterContent();
     if (cl.run.scene.empty()) cl.run.scene = rr::kFirstScene;
     if (!rr::SceneManager::IsRegistered(cl.run.scene)) {
         std::fprintf(stderr, "roostrush: no scene named \"%s\"\n", cl.run.scene.c_str());
         return 2;
     }
 #ifdef RR_HAS_DESKTOP
-    if (!cl.headless) return rr::RunDesktop(cl);
+    if (!cl.headless) {
+        rr::RegisterSounds();
+        rr::DesktopOptions desktop;
+        desktop.run = cl.run;
+        desktop.screenshotPath = cl.screenshotPath;
+        desktop.recordPath = cl.recordPath;
+        if (!cl.screenshotPath.empty() && !cl.framesGiven) desktop.run.frames = 1;
+        if (cl.screenGiven) {
+            desktop.windowWidth = static_cast<int>(cl.run.screen.x);
+            desktop.windowHeight = static_cast<int>(cl.run.screen.y);
+        }
+        return rr::RunDesktop(desktop);
+    }
 #endif
     return rr::RunHeadless(cl.run);
 }

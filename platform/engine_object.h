@@ -134,6 +134,8 @@ protected:
     virtual void OnControllerColliderHit(GameObject& /*other*/) {}
     // A trigger volume and a character controller began to overlap; called on both objects.
     virtual void OnTriggerEnter(GameObject& /*other*/) {}
+    // The game's window gained or lost the player's focus.
+    virtual void OnApplicationFocus(bool /*focused*/) {}
 
 private:
     friend class GameObject;

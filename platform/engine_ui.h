@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine_input.h"
 #include "platform/engine_object.h"
 
 namespace rr {
@@ -68,6 +69,7 @@ public:
 class Button : public Component {
 public:
     bool interactable = true;
+    std::vector<Key> shortcuts;  // keys that press the button while it is shown
     void AddListener(std::function<void()> onClick) { onClick_.push_back(std::move(onClick)); }
     // Runs the click handlers, as a press and release on the button do.
     void Click();

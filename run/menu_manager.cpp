@@ -55,6 +55,11 @@ void MenuManager::PauseOn() {
     PausePanel->SetActive(true);
 }
 
+// A run in progress pauses when the player looks away from the game.
+void MenuManager::OnApplicationFocus(bool focused) {
+    if (!focused && !player->isSmash && pauseButton && pauseButton->activeInHierarchy()) PauseOn();
+}
+
 void MenuManager::Сontinue() {
     PausePanel->SetActive(false);
     ContinuePanel->SetActive(true);

@@ -58,6 +58,7 @@ public:
 
 protected:
     void Start() override;
+    void OnApplicationFocus(bool focused) override;
 
 private:
     Routine TimeSpeed();

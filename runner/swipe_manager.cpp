@@ -58,7 +58,22 @@ void SwipeManager::Update() {
             (y < 0 ? swipeDown : swipeUp) = true;
         }
         Reset();
+        return;
     }
+    ReadKeys();
+}
+
+// On a keyboard the arrows, WASD and Space stand in for the four swipes, one flag per frame
+// like a drag.
+void SwipeManager::ReadKeys() {
+    if (Input::GetKeyDown(Key::Left) || Input::GetKeyDown(Key::A))
+        swipeLeft = true;
+    else if (Input::GetKeyDown(Key::Right) || Input::GetKeyDown(Key::D))
+        swipeRight = true;
+    else if (Input::GetKeyDown(Key::Up) || Input::GetKeyDown(Key::W) || Input::GetKeyDown(Key::Space))
+        swipeUp = true;
+    else if (Input::GetKeyDown(Key::Down) || Input::GetKeyDown(Key::S))
+        swipeDown = true;
 }
 
 }  // namespace rr

@@ -1,5 +1,6 @@
 // Turns a press-and-drag (finger or primary mouse button) into one of four swipe flags, each
-// raised for exactly one frame. The flags are class-wide so the runner reads them directly.
+// raised for exactly one frame; on a keyboard the arrows, WASD and Space do the same. The flags
+// are class-wide so the runner reads them directly.
 #pragma once
 
 #include "platform/engine_object.h"
@@ -24,6 +25,7 @@ protected:
 
 private:
     void Reset();
+    void ReadKeys();
     static void LowerFlags();
 
     bool isDragging = false;

@@ -9,6 +9,7 @@
 #include "platform/engine_physics.h"
 #include "platform/engine_render.h"
 #include "run/admob_script_game_scene.h"
+#include "run/camera_follow.h"
 #include "run/menu_manager.h"
 #include "run/sound_game_scene.h"
 #include "run/ui_camera.h"
@@ -44,12 +45,15 @@ ParticleEffect& Effect(GameObject& o, ParticleEffect::Kind kind, Color color, bo
     return e;
 }
 
-// The run manager with its two sources: the rocket loop (first child) and the music (second).
-MenuManager& BuildManager(GameObject& managerObject) {
-    managerObject.AddComponent<Animator>();  // plays the camera shake
+// The run manager on the camera rig, with its two sources (the rocket loop first, the music
+// second) and the camera that the rig's animator shakes.
+MenuManager& BuildManager(GameObject& managerObject, Transform& chicken) {
+    managerObject.AddComponent<Animator>();
     auto& manager = managerObject.AddComponent<MenuManager>();
+    managerObject.AddComponent<CameraFollow>().target = &chicken;
     Source(managerObject.CreateChild("RocketSound"), "rocket_loop", true, false);
     Source(managerObject.CreateChild("Music"), "music_game", true, true);
+    managerObject.CreateChild("MainCamera").AddComponent<Camera>().cullingMask = ~LayerBit(layers::kUi);
     return manager;
 }
 
@@ -77,7 +81,7 @@ MenuManager& BuildChickenAttachments(GameObject& player) {
         .gameObject().transform().SetLocalPosition({0.12, -0.3, 0});
     rockets.SetActive(false);
 
-    MenuManager& manager = BuildManager(player.CreateChild("RunManager"));  // 2
+    MenuManager& manager = BuildManager(player.CreateChild("RunManager"), player.transform());  // 2
 
     GameObject& stars = player.CreateChild("Stars");  // 3
     stars.transform().SetLocalPosition({0, 1.35, 0.1});
@@ -113,14 +117,16 @@ void BuildRunInterface(GameObject& canvasObject, MenuManager& m, PlayerMovement&
     p.coinText = &ui::Label(inform, "CoinText", {{1, 1}, {-150, -40}, {300, 110}, {1, 1}}, "0", 96, kGold,
                             Text::Align::Right);
 
-    m.pauseButton = &ui::MakeButton(canvasObject, "PauseButton", {{0.5f, 1}, {0, -40}, {150, 150}, {0.5f, 1}}, "II",
-                                    kButtonBlue, [&m] { m.PauseOn(); })
-                         .gameObject();
+    Button& pauseButton = ui::MakeButton(canvasObject, "PauseButton", {{0.5f, 1}, {0, -40}, {150, 150}, {0.5f, 1}},
+                                         "II", kButtonBlue, [&m] { m.PauseOn(); });
+    pauseButton.shortcuts = {Key::Escape, Key::P};
+    m.pauseButton = &pauseButton.gameObject();
 
     GameObject& pause = ui::Panel(canvasObject, "PausePanel", {{0.5f, 0.5f}, {0, 0}, {1080, 1920}}, kShade);
     ui::Label(pause, "PauseTitle", {{0.5f, 0.5f}, {0, 420}, {900, 160}}, "Paused", 130);
     ui::MakeButton(pause, "ContinueButton", {{0.5f, 0.5f}, {0, 120}, {640, 170}}, "Continue", kButtonGreen,
-                   [&m] { m.Сontinue(); });
+                   [&m] { m.Сontinue(); })
+        .shortcuts = {Key::Escape, Key::P, Key::Enter};
     ui::MakeButton(pause, "PauseReplayButton", {{0.5f, 0.5f}, {0, -100}, {640, 170}}, "Replay", kButtonBlue,
                    [&m] { m.ReloadLevelWithAD(); });
     ui::MakeButton(pause, "PauseMenuButton", {{0.5f, 0.5f}, {0, -320}, {640, 170}}, "Menu", kButtonOrange,
@@ -194,9 +200,6 @@ RunRig BuildRunRig(Scene& scene, double startZ) {
 
     scene.CreateObject("SwipeManager").AddComponent<SwipeManager>();
 
-    GameObject& camera = scene.CreateObject("MainCamera");
-    camera.AddComponent<Camera>().cullingMask = ~LayerBit(layers::kUi);
-    camera.transform().SetPosition({0, 3.5, startZ - 5.5});
     GameObject& uiCamera = scene.CreateObject("UICamera");
     auto& uiCam = uiCamera.AddComponent<Camera>();
     uiCam.depth = 1;

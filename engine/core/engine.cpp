@@ -42,6 +42,8 @@ void Engine::RunFrame(float realSeconds, const InputFrame& frameInput) {
     // 2. A finished load replaces the scene; the advert network reports at the same boundary.
     loader.Apply(*this);
     ads.Tick(time.realTime);
+    if (frameInput.focusLost) lifecycle.BroadcastFocus(false);
+    if (frameInput.focusGained) lifecycle.BroadcastFocus(true);
     // 3. Start steps.
     lifecycle.RunStarts();
     // 4. Interface clicks, then every component's update.

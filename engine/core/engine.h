@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "engine/ads/ad_network.h"
 #include "engine/audio/audio_system.h"
@@ -48,6 +50,7 @@ public:
     AudioSystem audio;
     AdNetwork ads;
     InputFrame input;  // what game code reads this frame (empty while an advert covers the game)
+    std::map<std::string, float> shaderGlobals;
 
 private:
     std::unique_ptr<Scene> scene_;

@@ -154,7 +154,7 @@ GameObject& Instantiate(const Template& tmpl, Transform* parent) {
     GameObject& root = parent ? parent->gameObject().CreateChild(tmpl.name) : e.scene()->CreateObject(tmpl.name);
     e.lifecycle.BeginBuild();
     if (tmpl.build) tmpl.build(root);
-    if (e.lifecycle.EndBuild() && root.activeInHierarchy()) e.lifecycle.Activated(root);
+    e.lifecycle.EndBuild();
     return root;
 }
 

@@ -14,6 +14,8 @@ struct InputFrame {
     Vec2 mouse{0};
     std::vector<Touch> touches;
     std::vector<Key> keysDown;
+    bool focusLost = false;    // the window lost the player's focus in this frame
+    bool focusGained = false;
 };
 
 }  // namespace rr

@@ -16,6 +16,7 @@ public:
     static void OnDestroy(Component& c) { c.OnDestroy(); }
     static void OnTriggerEnter(Component& c, GameObject& o) { c.OnTriggerEnter(o); }
     static void OnControllerColliderHit(Component& c, GameObject& o) { c.OnControllerColliderHit(o); }
+    static void OnApplicationFocus(Component& c, bool focused) { c.OnApplicationFocus(focused); }
     static bool& started(Component& c) { return c.started_; }
     static bool& enableCalled(Component& c) { return c.enableCalled_; }
 };
@@ -24,7 +25,7 @@ ObjectLifecycle::~ObjectLifecycle() = default;
 
 void ObjectLifecycle::Register(Component& c) {
     components_.push_back(&c);
-    if (!building() && c.isActiveAndEnabled()) Enable(c);
+    ComponentEnabled(c);
 }
 
 void ObjectLifecycle::Unregister(Component& c) {
@@ -60,8 +61,26 @@ void ObjectLifecycle::ForEachInSubtree(GameObject& root, void (ObjectLifecycle::
     }
 }
 
+void ObjectLifecycle::EndBuild() {
+    if (--building_ > 0) return;
+    std::vector<HeldBack> held;
+    held.swap(heldBack_);
+    for (HeldBack& h : held) {
+        GameObject* o = h.object.get();
+        if (!o) continue;  // destroyed since
+        if (!h.component)
+            Activated(*o);
+        else if (h.component->isActiveAndEnabled())
+            Enable(*h.component);
+    }
+}
+
 void ObjectLifecycle::Activated(GameObject& root) {
-    if (building() || !root.activeInHierarchy()) return;
+    if (building()) {
+        heldBack_.push_back({&root, nullptr});
+        return;
+    }
+    if (!root.activeInHierarchy()) return;
     ForEachInSubtree(root, &ObjectLifecycle::Enable);
 }
 
@@ -77,7 +96,10 @@ void ObjectLifecycle::StopRoutinesBelow(GameObject& root) {
 }
 
 void ObjectLifecycle::ComponentEnabled(Component& c) {
-    if (!building() && c.isActiveAndEnabled()) Enable(c);
+    if (building())
+        heldBack_.push_back({&c.gameObject(), &c});
+    else if (c.isActiveAndEnabled())
+        Enable(c);
 }
 
 void ObjectLifecycle::ComponentDisabled(Component& c) { Disable(c); }
@@ -150,6 +172,12 @@ void ObjectLifecycle::TearDown(std::vector<std::unique_ptr<GameObject>>& roots) 
     for (auto& r : roots) CallDestroyHooks(*r);
     while (!roots.empty()) roots.pop_back();
     if (dirty_) Compact();
+}
+
+void ObjectLifecycle::BroadcastFocus(bool focused) {
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = components_[i]; c && c->isActiveAndEnabled()) ComponentHooks::OnApplicationFocus(*c, focused);
 }
 
 void ObjectLifecycle::CallTriggerEnter(GameObject& on, GameObject& other) {

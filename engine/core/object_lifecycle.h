@@ -22,10 +22,11 @@ public:
     void ComponentEnabled(Component& c);
     void ComponentDisabled(Component& c);
 
-    // While a scene or template builds, enable hooks wait until the builder has finished.
+    // While a scene or template builds, enable hooks wait until the builder has finished; when
+    // the outermost build ends, everything held back is enabled, in the order it was asked for,
+    // also objects the builder made or switched on outside the copy it built.
     void BeginBuild() { ++building_; }
-    // True when the outermost build ended: the caller then activates what it built.
-    bool EndBuild() { return --building_ == 0; }
+    void EndBuild();
     bool building() const { return building_ > 0; }
 
     void QueueDestroy(GameObject& object);
@@ -39,6 +40,7 @@ public:
     void TearDown(std::vector<std::unique_ptr<GameObject>>& roots);
 
     static void CountRoutine(GameObject& object, int delta) { object.routineCount_ += delta; }
+    void BroadcastFocus(bool focused);
     static void CallTriggerEnter(GameObject& on, GameObject& other);
     static void CallControllerHit(GameObject& on, GameObject& other);
 
@@ -52,6 +54,11 @@ private:
     std::vector<Component*> components_;  // creation order; null where one was removed
     std::vector<Component*> pendingStart_;
     std::vector<Ref<GameObject>> destroyQueue_;
+    struct HeldBack {  // an object switched on, or one component (when set), during a build
+        Ref<GameObject> object;
+        Component* component;
+    };
+    std::vector<HeldBack> heldBack_;
     int building_ = 0;
     bool dirty_ = false;
 };

@@ -9,9 +9,10 @@
 namespace rr {
 
 namespace {
-// Waits end when the clock has reached their end within this much, so that a wait of 0.1 s
-// at frame times of 0.1 s lasts one frame and not two because of rounding.
-constexpr double kClockSlack = 1e-9;
+// Waits end when the clock has reached their end within this much, so that a wait of 0.3 s
+// at frame times of 0.1 s lasts three frames and not four: both are floats, and 0.3f is a
+// little more than three times 0.1f. Far below any frame time.
+constexpr double kClockSlack = 1e-5;
 }  // namespace
 
 Routine& Routine::operator=(Routine&& other) noexcept {

@@ -45,8 +45,7 @@ bool SceneLoader::LoadNow(Engine& engine, const std::string& name) {
     engine.ReplaceScene(std::move(scene));
     engine.lifecycle.BeginBuild();
     it->second(s);
-    if (engine.lifecycle.EndBuild())
-        for (size_t i = 0; i < s.roots().size(); ++i) engine.lifecycle.Activated(*s.roots()[i]);
+    engine.lifecycle.EndBuild();
     return true;
 }
 

@@ -7,8 +7,8 @@
 namespace rr {
 
 struct Aabb {
-  glm::dvec3 min{0.0};
-  glm::dvec3 max{0.0};
+    glm::dvec3 min{0.0};
+    glm::dvec3 max{0.0};
 };
 
 }  // namespace rr

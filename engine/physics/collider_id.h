@@ -7,10 +7,10 @@
 namespace rr {
 
 struct ColliderId {
-  uint32_t index = 0;
-  uint32_t generation = 0;  // 0 is never handed out
+    uint32_t index = 0;
+    uint32_t generation = 0;  // 0 is never handed out
 
-  bool operator==(const ColliderId&) const = default;
+    bool operator==(const ColliderId&) const = default;
 };
 
 }  // namespace rr

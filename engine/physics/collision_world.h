@@ -10,9 +10,8 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "engine/physics/aabb.h"
 #include "engine/physics/collider_id.h"
@@ -23,86 +22,85 @@
 namespace rr {
 
 class CollisionWorld {
- public:
-  static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
+public:
+    static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
 
-  // layer is 0..31 (out of range is clamped and logged). A box with min > max on an axis is
-  // reordered; a non-finite box is kept but never collides.
-  ColliderId Add(const Aabb& box, int layer, bool isTrigger, uint64_t userData);
-  // Stale ids are ignored by all three.
-  void Move(ColliderId id, const Aabb& box);
-  void SetEnabled(ColliderId id, bool enabled);
-  void Remove(ColliderId id);
+    // layer is 0..31 (out of range is clamped and logged). A box with min > max on an axis is
+    // reordered; a non-finite box is kept but never collides.
+    ColliderId Add(const Aabb& box, int layer, bool isTrigger, uint64_t userData);
+    // Stale ids are ignored by all three.
+    void Move(ColliderId id, const Aabb& box);
+    void SetEnabled(ColliderId id, bool enabled);
+    void Remove(ColliderId id);
 
-  bool IsAlive(ColliderId id) const;
-  Aabb Box(ColliderId id) const;            // empty box for a stale id
-  uint64_t UserData(ColliderId id) const;   // 0 for a stale id
+    bool IsAlive(ColliderId id) const;
+    Aabb Box(ColliderId id) const;           // empty box for a stale id
+    uint64_t UserData(ColliderId id) const;  // 0 for a stale id
 
-  // Nearest enabled solid on a layer in layerMask within maxDistance; triggers are ignored. A ray
-  // starting inside (or on) a solid hits it at distance 0.
-  bool Raycast(glm::dvec3 origin, glm::dvec3 unitDirection, double maxDistance, uint32_t layerMask,
-               RayHit* hit = nullptr) const;
+    // Nearest enabled solid on a layer in layerMask within maxDistance; triggers are ignored. A ray
+    // starting inside (or on) a solid hits it at distance 0.
+    bool Raycast(glm::dvec3 origin, glm::dvec3 unitDirection, double maxDistance, uint32_t layerMask,
+                 RayHit* hit = nullptr) const;
 
-  // Sweeps the controller box from position by motion: never passes through a solid, stops skin
-  // short of it, slides along it, climbs ledges up to shape.stepHeight and pushes out of a solid
-  // it starts inside. Only solids in solidMask block; triggers in triggerMask are reported.
-  MoveResult MoveController(const ControllerShape& shape, glm::dvec3 position, glm::dvec3 motion,
-                            uint32_t solidMask, uint32_t triggerMask = kAllLayers) const;
-  // Same, reusing out's vectors: no allocation once they have grown to the usual sizes.
-  void MoveController(const ControllerShape& shape, glm::dvec3 position, glm::dvec3 motion,
-                      uint32_t solidMask, uint32_t triggerMask, MoveResult& out) const;
+    // Sweeps the controller box from position by motion: never passes through a solid, stops skin
+    // short of it, slides along it, climbs ledges up to shape.stepHeight and pushes out of a solid
+    // it starts inside. Only solids in solidMask block; triggers in triggerMask are reported.
+    MoveResult MoveController(const ControllerShape& shape, glm::dvec3 position, glm::dvec3 motion, uint32_t solidMask,
+                              uint32_t triggerMask = kAllLayers) const;
+    // Same, reusing out's vectors: no allocation once they have grown to the usual sizes.
+    void MoveController(const ControllerShape& shape, glm::dvec3 position, glm::dvec3 motion, uint32_t solidMask,
+                        uint32_t triggerMask, MoveResult& out) const;
 
- private:
-  static constexpr int kZClasses = 24;  // the last class holds every box longer than 2^22
+private:
+    static constexpr int kZClasses = 24;  // the last class holds every box longer than 2^22
 
-  struct Slot {
-    Aabb box;
-    uint64_t userData = 0;
-    uint32_t generation = 1;
-    uint32_t layerBit = 1;
-    uint8_t zClass = 0;
-    bool trigger = false;
-    bool alive = false;
-    bool enabled = true;
-    bool finite = true;
-    bool indexed = false;
-  };
-  struct ZEntry {
-    double minZ;
-    double maxZ;
-    uint32_t slot;
-  };
-  struct ZIndex {
-    std::array<std::vector<ZEntry>, kZClasses> classes;
-    uint32_t nonEmpty = 0;  // bit c set when classes[c] has entries
-  };
-  // Earliest blocking solid along a controller sweep.
-  struct Contact {
-    double t;      // motion fraction at which the boxes would touch (may exceed 1, see .cpp)
-    double tStop;  // fraction to move so the controller ends skin short of it, in [0, 1)
-    int axis;
-    uint32_t slot;
-  };
+    struct Slot {
+        Aabb box;
+        uint64_t userData = 0;
+        uint32_t generation = 1;
+        uint32_t layerBit = 1;
+        uint8_t zClass = 0;
+        bool trigger = false;
+        bool alive = false;
+        bool enabled = true;
+        bool finite = true;
+        bool indexed = false;
+    };
+    struct ZEntry {
+        double minZ;
+        double maxZ;
+        uint32_t slot;
+    };
+    struct ZIndex {
+        std::array<std::vector<ZEntry>, kZClasses> classes;
+        uint32_t nonEmpty = 0;  // bit c set when classes[c] has entries
+    };
+    // Earliest blocking solid along a controller sweep.
+    struct Contact {
+        double t;  // fraction of the motion to make, ending skin short of the solid, in [0, 1)
+        int axis;  // axis of the face normal
+        uint32_t slot;
+    };
 
-  Slot* FindSlot(ColliderId id);
-  const Slot* FindSlot(ColliderId id) const;
-  ZIndex& IndexOf(const Slot& slot) { return slot.trigger ? triggers_ : solids_; }
-  void SyncIndexed(uint32_t index);
-  void Insert(uint32_t index);
-  void Erase(uint32_t index);
-  void Reposition(uint32_t index, const Aabb& box);
-  template <class Visit>
-  void ForEachInZ(const ZIndex& zIndex, double z0, double z1, Visit&& visit) const;
+    Slot* FindSlot(ColliderId id);
+    const Slot* FindSlot(ColliderId id) const;
+    ZIndex& IndexOf(const Slot& slot) { return slot.trigger ? triggers_ : solids_; }
+    void SyncIndexed(uint32_t index);
+    void Insert(uint32_t index);
+    void Erase(uint32_t index);
+    void Reposition(uint32_t index, const Aabb& box);
+    template <class Visit>
+    void ForEachInZ(const ZIndex& zIndex, double z0, double z1, Visit&& visit) const;
 
-  bool FirstContact(const glm::dvec3& center, const glm::dvec3& motion, const glm::dvec3& half,
-                    double skin, uint32_t solidMask, Contact& contact) const;
-  void CollectTriggers(const glm::dvec3& from, const glm::dvec3& to, const glm::dvec3& half,
-                       uint32_t triggerMask, std::vector<ColliderId>& triggers) const;
+    bool FirstContact(const glm::dvec3& center, const glm::dvec3& motion, const glm::dvec3& half, double skin,
+                      uint32_t solidMask, Contact& contact) const;
+    void CollectTriggers(const glm::dvec3& from, const glm::dvec3& to, const glm::dvec3& half, uint32_t triggerMask,
+                         std::vector<ColliderId>& triggers) const;
 
-  std::vector<Slot> slots_;
-  std::vector<uint32_t> freeSlots_;
-  ZIndex solids_;
-  ZIndex triggers_;
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    ZIndex solids_;
+    ZIndex triggers_;
 };
 
 }  // namespace rr

@@ -9,8 +9,8 @@
 namespace rr {
 
 struct ControllerContact {
-  ColliderId collider;
-  glm::dvec3 normal{0.0};
+    ColliderId collider;
+    glm::dvec3 normal{0.0};
 };
 
 }  // namespace rr

@@ -121,7 +121,10 @@ bool PhysicsBinding::Raycast(const DVec3& origin, const Vec3& direction, float m
     const double len = glm::length(d);
     if (!(len > 0) || !(maxDistance >= 0)) return false;
     Sync();
-    return world_.Raycast(origin, d / len, maxDistance, mask);
+    // A ray that starts inside a solid sees nothing: the side rays must not fire on the obstacle
+    // the chicken has just run into head first.
+    RayHit hit;
+    return world_.Raycast(origin, d / len, maxDistance, mask, &hit) && hit.distance > 0;
 }
 
 void PhysicsBinding::DeliverTriggers() {

@@ -23,7 +23,24 @@ Button* UiEvents::ButtonAt(Vec2 point, Vec2 screen, Scene& scene) {
     return best;
 }
 
+Button* UiEvents::ButtonForKey(Key key, Scene& scene) {
+    Button* found = nullptr;
+    scene.ForEachObject([&](GameObject& o) {
+        if (found || !o.activeInHierarchy()) return;
+        auto* b = o.GetComponent<Button>();
+        if (b && b->enabled() && b->interactable)
+            for (Key k : b->shortcuts)
+                if (k == key) found = b;
+    });
+    return found;
+}
+
 void UiEvents::Process(const InputFrame& in, Vec2 screen, Scene& scene, Scene& overlay, bool overlayOnly) {
+    for (Key key : in.keysDown) {
+        Button* b = ButtonForKey(key, overlay);
+        if (!b && !overlayOnly) b = ButtonForKey(key, scene);
+        if (b) b->Click();
+    }
     bool down = in.mouseDown;
     bool up = in.mouseUp;
     Vec2 at = in.mouse;

@@ -1,5 +1,5 @@
 // Turns presses and releases into button clicks: a press on a button and its release over the
-// same button click it. An advert overlay, when shown, is the only thing that can be pressed.
+// same button click it, and so does a key that is a button's shortcut. An advert overlay, when shown, is the only thing that can be pressed.
 #pragma once
 
 #include "engine/core/input_frame.h"
@@ -14,6 +14,8 @@ public:
     void Process(const InputFrame& input, Vec2 screen, Scene& scene, Scene& overlay, bool overlayOnly);
     // The topmost button under `point`, interactable or not; null when none.
     static Button* ButtonAt(Vec2 point, Vec2 screen, Scene& scene);
+    // The first shown, pressable button that `key` is a shortcut of.
+    static Button* ButtonForKey(Key key, Scene& scene);
 
 private:
     Ref<Button> pressed_;

@@ -16,18 +16,18 @@ inline Aabb BoxAround(glm::dvec3 center, glm::dvec3 half) { return {center - hal
 
 // The runner standing: 1.5 tall, centred 0.15 ahead of its feet, 0.1 radius, 0.02 skin.
 inline ControllerShape RunnerShape() {
-  ControllerShape shape;
-  shape.height = 1.5;
-  shape.center = {0.0, 0.75, 0.15};
-  shape.radius = 0.1;
-  shape.skin = 0.02;
-  shape.stepHeight = 0.3;
-  return shape;
+    ControllerShape shape;
+    shape.height = 1.5;
+    shape.center = {0.0, 0.75, 0.15};
+    shape.radius = 0.1;
+    shape.skin = 0.02;
+    shape.stepHeight = 0.3;
+    return shape;
 }
 
 // Road surface at y = 0 spanning the three lanes, from z0 - 100 to z0 + 1000.
 inline ColliderId AddGround(CollisionWorld& world, double z0) {
-  return world.Add({{-10.0, -1.0, z0 - 100.0}, {10.0, 0.0, z0 + 1000.0}}, 0, false, 1);
+    return world.Add({{-10.0, -1.0, z0 - 100.0}, {10.0, 0.0, z0 + 1000.0}}, 0, false, 1);
 }
 
 }  // namespace rr::physics_test

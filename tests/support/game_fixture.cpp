@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/scene_table.h"
+#include "content/content_table.h"
 #include "engine/audio/audio_system.h"
 #include "platform/engine_settings.h"
 #include "run/menu_manager.h"
@@ -11,7 +11,7 @@
 namespace rr {
 
 GameFixture::GameFixture() {
-    RegisterGameScenes();
+    RegisterContent();
     engine = std::make_unique<Engine>(store, 7);
 }
 

@@ -18,7 +18,7 @@ int RunHeadless(const HeadlessOptions& options) {
         return 2;
     }
     FileStore store(DataFolder(options.dataDir));
-    Engine engine(store, options.seed);
+    Engine engine(store, script.hasSeed ? script.seed : options.seed);
     engine.screenSize = options.screen;
     engine.loader.LoadNow(engine, options.scene);
 

@@ -70,6 +70,8 @@ void InputPlayer::Apply(const ScriptEvent& e, InputFrame& f) {
         case T::TouchEnd: touches_[e.id] = {e.id, TouchPhase::Ended, e.position}; break;
         case T::Key: f.keysDown.push_back(e.key); break;
         case T::FrameTime: frameSeconds_ = static_cast<float>(e.seconds); break;
+        case T::FocusLost: f.focusLost = true; break;
+        case T::FocusGained: f.focusGained = true; break;
         case T::Click:
         case T::Swipe: break;  // unfolded into the above
     }

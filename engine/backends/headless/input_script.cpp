@@ -63,6 +63,10 @@ std::string ParseEvent(const std::string& name, std::istringstream& in, ScriptEv
         else return "swipe needs left, right, up or down";
         return "";
     }
+    if (name == "focus-lost" || name == "focus-gained") {
+        e->type = name == "focus-lost" ? T::FocusLost : T::FocusGained;
+        return "";
+    }
     if (name == "frame-time") {
         e->type = T::FrameTime;
         return ReadNumber(in, &e->seconds) && e->seconds > 0 ? "" : "frame-time needs seconds > 0";
@@ -77,6 +81,7 @@ bool InputScript::Parse(const std::string& text, const std::string& source, Inpu
     std::string line;
     int number = 0;
     out->events.clear();
+    out->hasSeed = false;
     while (std::getline(lines, line)) {
         ++number;
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
@@ -91,7 +96,21 @@ bool InputScript::Parse(const std::string& text, const std::string& source, Inpu
             what = "\"" + first + "\" is not a time in seconds";
         } else {
             std::string name;
-            what = (in >> name) ? ParseEvent(name, in, &e) : "an event must follow the time";
+            if (!(in >> name)) {
+                what = "an event must follow the time";
+            } else if (name == "seed") {
+                std::string v;
+                char* end = nullptr;
+                in >> v;
+                out->seed = std::strtoull(v.c_str(), &end, 10);
+                out->hasSeed = !v.empty() && *end == '\0' && v[0] != '-';
+                what = out->hasSeed ? "" : "seed needs a whole number";
+                std::string extra;
+                if (what.empty() && (in >> extra)) what = "unexpected \"" + extra + "\"";
+                if (what.empty()) continue;
+            } else {
+                what = ParseEvent(name, in, &e);
+            }
             std::string extra;
             if (what.empty() && (in >> extra)) what = "unexpected \"" + extra + "\"";
         }

@@ -5,8 +5,11 @@
 //   click OBJECT                                  press and release on a button's centre
 //   swipe left|right|up|down                      a 60-pixel drag from the centre over 3 frames
 //   frame-time S                                  (recordings) real time of the next frames
+//   focus-lost | focus-gained                     the window lost or regained the player's focus
+//   seed N                                        (recordings, at time 0) the session's random seed
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,7 +18,9 @@
 namespace rr {
 
 struct ScriptEvent {
-    enum class Type { Press, Move, Release, TouchBegin, TouchMove, TouchEnd, Key, Click, Swipe, FrameTime };
+    enum class Type {
+        Press, Move, Release, TouchBegin, TouchMove, TouchEnd, Key, Click, Swipe, FrameTime, FocusLost, FocusGained
+    };
     double time = 0;
     Type type = Type::Press;
     Vec2 position{0};
@@ -29,6 +34,8 @@ struct ScriptEvent {
 
 struct InputScript {
     std::vector<ScriptEvent> events;  // in time order, stable for equal times
+    bool hasSeed = false;             // a recording names the seed it was played with
+    uint64_t seed = 0;
 
     // Parses script text; on a fault returns false and sets `error` to "NAME:LINE: what".
     static bool Parse(const std::string& text, const std::string& name, InputScript* out, std::string* error);

@@ -1,7 +1,6 @@
 // OpenAlAudio without a sound card: unopened (as on a machine with no device) every call is a
 // safe no-op; on OpenAL Soft's "null" backend, which mixes to nowhere, the voice pool, pause and
 // resume, stale ids and mixer-group gains are checked for real.
-#if defined(RR_HAS_DESKTOP)
 
 #include "engine/backends/desktop/openal_audio.h"
 
@@ -123,4 +122,3 @@ TEST_F(OpenAlAudioOnNullDevice, UnknownOrUnusableClipsPlayNothingAndReuploadingS
 }  // namespace
 }  // namespace rr
 
-#endif  // RR_HAS_DESKTOP

@@ -1,0 +1,20 @@
+#include "content/content_table.h"
+
+#include "content/scene_table.h"
+#include "content/sounds/sound_clips.h"
+#include "engine/audio/sound_library.h"
+
+namespace rr {
+
+void RegisterSounds() {
+    for (const SoundClipData& clip : AllSoundClips()) {
+        SoundLibrary::Register(clip.name, [name = clip.name] {
+            const SoundClipData* c = FindSoundClip(name);
+            return c ? SoundData{c->sampleRate, c->samples, c->loop} : SoundData{};
+        });
+    }
+}
+
+void RegisterContent() { RegisterGameScenes(); }
+
+}  // namespace rr

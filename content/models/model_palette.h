@@ -1,0 +1,48 @@
+// The colours of the farm world's models, in one place so the look stays consistent.
+#pragma once
+
+#include "engine/mesh/mesh.h"
+
+namespace rr::palette {
+
+inline constexpr glm::vec4 kChickenWhite = ColorHex(0xFAF8F2);
+inline constexpr glm::vec4 kWingWhite = ColorHex(0xE9E4DA);
+inline constexpr glm::vec4 kComb = ColorHex(0xE0262B);
+inline constexpr glm::vec4 kBeak = ColorHex(0xF59A1B);
+inline constexpr glm::vec4 kLegs = ColorHex(0xF08A16);
+inline constexpr glm::vec4 kEye = ColorHex(0x1C1C22);
+
+inline constexpr glm::vec4 kAsphalt = ColorHex(0x6C7079);
+inline constexpr glm::vec4 kLaneLine = ColorHex(0xF4F4EE);
+inline constexpr glm::vec4 kKerb = ColorHex(0xC9C6BC);
+inline constexpr glm::vec4 kVerge = ColorHex(0x79C146);
+inline constexpr glm::vec4 kFieldA = ColorHex(0x8ACD4F);
+inline constexpr glm::vec4 kFieldB = ColorHex(0x68AE3A);
+inline constexpr glm::vec4 kFieldC = ColorHex(0xB5D45A);
+inline constexpr glm::vec4 kFencePost = ColorHex(0x8A5A2E);
+inline constexpr glm::vec4 kFenceRail = ColorHex(0xB07A45);
+
+inline constexpr glm::vec4 kBarrier = ColorHex(0xEC5A2A);
+inline constexpr glm::vec4 kBarrierDark = ColorHex(0xC23F1E);
+inline constexpr glm::vec4 kStripeRed = ColorHex(0xE43A2A);
+inline constexpr glm::vec4 kStripeWhite = ColorHex(0xF7F3E8);
+inline constexpr glm::vec4 kStripeYellow = ColorHex(0xFFC43A);
+inline constexpr glm::vec4 kMetal = ColorHex(0x5D636B);
+
+inline constexpr glm::vec4 kCoinGold = ColorHex(0xFFBF1F);
+inline constexpr glm::vec4 kCoinRim = ColorHex(0xFFE98C);
+inline constexpr glm::vec4 kCoinMark = ColorHex(0xE89A12);
+inline constexpr glm::vec4 kRocketRed = ColorHex(0xD8352B);
+inline constexpr glm::vec4 kRocketTip = ColorHex(0xF3EFE6);
+inline constexpr glm::vec4 kNozzle = ColorHex(0x6E737A);
+
+inline constexpr glm::vec4 kBarnWall = ColorHex(0xB5352B);
+inline constexpr glm::vec4 kBarnRoof = ColorHex(0x8C2320);
+inline constexpr glm::vec4 kBarnTrim = ColorHex(0xF5F0E6);
+inline constexpr glm::vec4 kBarnDoor = ColorHex(0x8E2A22);
+inline constexpr glm::vec4 kTrunk = ColorHex(0x7A5230);
+inline constexpr glm::vec4 kLeaves = ColorHex(0x4F9E33);
+inline constexpr glm::vec4 kLeavesLight = ColorHex(0x6DB844);
+inline constexpr glm::vec4 kCloud = ColorHex(0xFFFFFF);
+
+}  // namespace rr::palette

@@ -1,0 +1,14 @@
+// Meshes of the things the chicken collects, centred on their origin.
+#pragma once
+
+#include "engine/mesh/mesh.h"
+
+namespace rr {
+
+// Gold disc 0.7 across with a lighter rim, standing upright and facing the runner (axis along z).
+Mesh BuildCoin();
+// Two small red rockets side by side with grey nozzles at the bottom, on a grey harness plate;
+// upright (+y), about 0.45 wide and 0.75 tall, meant to sit on the chicken's back.
+Mesh BuildRocketPack();
+
+}  // namespace rr

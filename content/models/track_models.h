@@ -1,0 +1,24 @@
+// Meshes of the road and its obstacles. Lanes are 2 wide, centred at x = -2, 0, +2; +y up, the
+// chicken runs toward +z. Obstacles stand on y = 0 and are centred on their lane (x = 0) at z = 0.
+#pragma once
+
+#include "engine/mesh/mesh.h"
+
+namespace rr {
+
+inline constexpr float kLaneWidth = 2.0f;
+inline constexpr float kRoadWidth = 6.0f;
+inline constexpr float kRoadPieceLength = 10.0f;
+inline constexpr float kLaneDashPeriod = 2.5f;  // road pieces should be a multiple of this long
+
+// Grey road with white lane dashes, kerbs, green verges, a wooden fence and fields each side;
+// spans z in [0, length], the road top at y = 0.
+Mesh BuildRoadPiece(float length = kRoadPieceLength);
+// Orange-red board across one lane: 2 wide, 0.6 high, 0.4 deep. Jumped over.
+Mesh BuildLowBarrier();
+// Red-and-white striped bar from y 0.9 to 1.5 on two posts: slid under.
+Mesh BuildHangingBar();
+// A lane-long block 1.2 high with striped sides, spanning z in [-length/2, length/2]: dodged.
+Mesh BuildLongBarrier(float length = kRoadPieceLength);
+
+}  // namespace rr

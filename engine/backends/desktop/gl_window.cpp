@@ -1,0 +1,206 @@
+// GLFW window and OpenGL ES 3.0 context; see gl_window.h.
+#include "engine/backends/desktop/gl_window.h"
+
+#include <GLFW/glfw3.h>
+
+#include <iostream>
+
+namespace rr {
+
+namespace {
+
+WindowKey MapKey(int key) {
+    if (key >= GLFW_KEY_A && key <= GLFW_KEY_Z) return static_cast<WindowKey>(static_cast<int>(WindowKey::A) + (key - GLFW_KEY_A));
+    if (key >= GLFW_KEY_0 && key <= GLFW_KEY_9) {
+        return static_cast<WindowKey>(static_cast<int>(WindowKey::Num0) + (key - GLFW_KEY_0));
+    }
+    switch (key) {
+        case GLFW_KEY_LEFT:
+            return WindowKey::Left;
+        case GLFW_KEY_RIGHT:
+            return WindowKey::Right;
+        case GLFW_KEY_UP:
+            return WindowKey::Up;
+        case GLFW_KEY_DOWN:
+            return WindowKey::Down;
+        case GLFW_KEY_SPACE:
+            return WindowKey::Space;
+        case GLFW_KEY_ENTER:
+            return WindowKey::Enter;
+        case GLFW_KEY_KP_ENTER:
+            return WindowKey::Enter;
+        case GLFW_KEY_ESCAPE:
+            return WindowKey::Escape;
+        case GLFW_KEY_BACKSPACE:
+            return WindowKey::Backspace;
+        case GLFW_KEY_TAB:
+            return WindowKey::Tab;
+        case GLFW_KEY_F1:
+            return WindowKey::F1;
+        case GLFW_KEY_F3:
+            return WindowKey::F3;
+        case GLFW_KEY_F11:
+            return WindowKey::F11;
+        case GLFW_KEY_F12:
+            return WindowKey::F12;
+        default:
+            return WindowKey::Unknown;
+    }
+}
+
+void LogGlfwError(int code, const char* description) {
+    std::cerr << "GLFW error " << code << ": " << description << "\n";
+}
+
+GLFWwindow* CreateWindow(const GlWindowConfig& config, bool egl) {
+    glfwDefaultWindowHints();
+    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+    if (egl) glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
+    glfwWindowHint(GLFW_RESIZABLE, config.resizable ? GLFW_TRUE : GLFW_FALSE);
+    glfwWindowHint(GLFW_VISIBLE, config.hidden ? GLFW_FALSE : GLFW_TRUE);
+    glfwWindowHint(GLFW_SAMPLES, config.msaaSamples > 0 ? config.msaaSamples : 0);
+    glfwWindowHint(GLFW_DEPTH_BITS, 24);
+    GLFWmonitor* monitor = config.fullscreen && !config.hidden ? glfwGetPrimaryMonitor() : nullptr;
+    int width = config.width, height = config.height;
+    if (monitor != nullptr) {
+        const GLFWvidmode* mode = glfwGetVideoMode(monitor);
+        width = mode->width;
+        height = mode->height;
+    }
+    return glfwCreateWindow(width, height, config.title.c_str(), monitor, nullptr);
+}
+
+}  // namespace
+
+GlWindow::~GlWindow() { Close(); }
+
+GlWindow* GlWindow::From(GLFWwindow* window) { return static_cast<GlWindow*>(glfwGetWindowUserPointer(window)); }
+
+bool GlWindow::Open(const GlWindowConfig& config) {
+    Close();
+    glfwSetErrorCallback(LogGlfwError);
+    if (glfwInit() == GLFW_FALSE) {
+        std::cerr << "GlWindow: GLFW could not start (no display?)\n";
+        return false;
+    }
+    const int width = config.width > 0 ? config.width : 540;
+    const int height = config.height > 0 ? config.height : 960;
+    GlWindowConfig sized = config;
+    sized.width = width;
+    sized.height = height;
+    // Native context creation first; EGL is the fallback some X servers need for ES contexts.
+    window_ = CreateWindow(sized, false);
+    if (window_ == nullptr) window_ = CreateWindow(sized, true);
+    if (window_ == nullptr) {
+        std::cerr << "GlWindow: could not create an OpenGL ES 3.0 window\n";
+        glfwTerminate();
+        return false;
+    }
+    windowedSize_ = {width, height};
+    fullscreen_ = glfwGetWindowMonitor(window_) != nullptr;
+    glfwMakeContextCurrent(window_);
+    SetVsync(config.vsync);
+    glfwSetWindowUserPointer(window_, this);
+
+    glfwSetMouseButtonCallback(window_, [](GLFWwindow* w, int button, int action, int) {
+        GlWindow* self = From(w);
+        if (!self->onMouseButton) return;
+        double x = 0.0, y = 0.0;
+        glfwGetCursorPos(w, &x, &y);
+        self->onMouseButton(button, action == GLFW_PRESS, self->ToPixels(x, y));
+    });
+    glfwSetCursorPosCallback(window_, [](GLFWwindow* w, double x, double y) {
+        GlWindow* self = From(w);
+        if (self->onCursorMove) self->onCursorMove(self->ToPixels(x, y));
+    });
+    glfwSetKeyCallback(window_, [](GLFWwindow* w, int key, int, int action, int) {
+        GlWindow* self = From(w);
+        if (!self->onKey) return;
+        WindowKeyEvent event{MapKey(key), key, action != GLFW_RELEASE, action == GLFW_REPEAT};
+        self->onKey(event);
+    });
+    glfwSetWindowFocusCallback(window_, [](GLFWwindow* w, int focused) {
+        GlWindow* self = From(w);
+        if (self->onFocus) self->onFocus(focused == GLFW_TRUE);
+    });
+    glfwSetFramebufferSizeCallback(window_, [](GLFWwindow* w, int fbWidth, int fbHeight) {
+        GlWindow* self = From(w);
+        if (self->onFramebufferResize) self->onFramebufferResize({fbWidth, fbHeight});
+    });
+    return true;
+}
+
+void GlWindow::Close() {
+    if (window_ == nullptr) return;
+    glfwDestroyWindow(window_);
+    window_ = nullptr;
+    glfwTerminate();
+}
+
+void GlWindow::PollEvents() {
+    if (window_ != nullptr) glfwPollEvents();
+}
+
+bool GlWindow::ShouldClose() const { return window_ == nullptr || glfwWindowShouldClose(window_) == GLFW_TRUE; }
+
+void GlWindow::SetShouldClose(bool close) {
+    if (window_ != nullptr) glfwSetWindowShouldClose(window_, close ? GLFW_TRUE : GLFW_FALSE);
+}
+
+void GlWindow::SwapBuffers() {
+    if (window_ != nullptr) glfwSwapBuffers(window_);
+}
+
+void GlWindow::SetVsync(bool on) {
+    vsync_ = on;
+    if (window_ != nullptr) glfwSwapInterval(on ? 1 : 0);
+}
+
+void GlWindow::SetFullscreen(bool on) {
+    if (window_ == nullptr || on == fullscreen_) return;
+    if (on) {
+        GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+        if (monitor == nullptr) return;
+        glfwGetWindowPos(window_, &windowedPos_.x, &windowedPos_.y);
+        glfwGetWindowSize(window_, &windowedSize_.x, &windowedSize_.y);
+        const GLFWvidmode* mode = glfwGetVideoMode(monitor);
+        glfwSetWindowMonitor(window_, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+    } else {
+        glfwSetWindowMonitor(window_, nullptr, windowedPos_.x, windowedPos_.y, windowedSize_.x, windowedSize_.y, 0);
+    }
+    fullscreen_ = on;
+    // Some drivers drop the swap interval when the window changes monitor.
+    SetVsync(vsync_);
+}
+
+bool GlWindow::IsFocused() const {
+    return window_ != nullptr && glfwGetWindowAttrib(window_, GLFW_FOCUSED) == GLFW_TRUE;
+}
+
+glm::ivec2 GlWindow::FramebufferSize() const {
+    glm::ivec2 size(0);
+    if (window_ != nullptr) glfwGetFramebufferSize(window_, &size.x, &size.y);
+    return size;
+}
+
+glm::ivec2 GlWindow::WindowSize() const {
+    glm::ivec2 size(0);
+    if (window_ != nullptr) glfwGetWindowSize(window_, &size.x, &size.y);
+    return size;
+}
+
+double GlWindow::Seconds() const { return glfwGetTime(); }
+
+glm::dvec2 GlWindow::ToPixels(double x, double y) const {
+    const glm::ivec2 window = WindowSize();
+    const glm::ivec2 framebuffer = FramebufferSize();
+    if (window.x <= 0 || window.y <= 0) return {x, y};
+    // Screen coordinates to framebuffer pixels (they differ on high-DPI screens), then flip y.
+    const double sx = static_cast<double>(framebuffer.x) / window.x;
+    const double sy = static_cast<double>(framebuffer.y) / window.y;
+    return {x * sx, static_cast<double>(framebuffer.y) - y * sy};
+}
+
+}  // namespace rr

@@ -1,0 +1,86 @@
+// The desktop window: a GLFW window with an OpenGL ES 3.0 context, vsync, fullscreen toggle and a
+// hidden mode for screenshots and benchmarks. Input arrives through std::function hooks with
+// cursor positions in framebuffer pixels, y up (origin bottom-left, like the UI).
+#pragma once
+
+#include <functional>
+#include <glm/glm.hpp>
+#include <string>
+
+struct GLFWwindow;
+
+namespace rr {
+
+// clang-format off
+enum class WindowKey {
+    Unknown,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+    Left, Right, Up, Down, Space, Enter, Escape, Backspace, Tab, F1, F3, F11, F12,
+};
+// clang-format on
+
+struct WindowKeyEvent {
+    WindowKey key = WindowKey::Unknown;
+    int glfwKey = -1;      // the raw GLFW key code, for keys outside `WindowKey`
+    bool pressed = false;  // false on release
+    bool repeat = false;   // an auto-repeat while held (pressed is true)
+};
+
+struct GlWindowConfig {
+    int width = 540;  // window size in screen coordinates (portrait by default)
+    int height = 960;
+    std::string title = "Roost Rush";
+    bool resizable = true;
+    bool vsync = true;
+    bool fullscreen = false;
+    bool hidden = false;  // no visible window: for screenshots and benchmarks
+    int msaaSamples = 4;  // 0 for none
+};
+
+class GlWindow {
+public:
+    GlWindow() = default;
+    ~GlWindow();
+    GlWindow(const GlWindow&) = delete;
+    GlWindow& operator=(const GlWindow&) = delete;
+
+    // Creates the window and makes its context current; false (logged) on failure.
+    bool Open(const GlWindowConfig& config = {});
+    void Close();
+    bool IsOpen() const { return window_ != nullptr; }
+
+    void PollEvents();
+    bool ShouldClose() const;
+    void SetShouldClose(bool close);
+    void SwapBuffers();
+    void SetVsync(bool on);
+    void SetFullscreen(bool on);
+    void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
+    bool IsFullscreen() const { return fullscreen_; }
+    bool IsFocused() const;
+
+    glm::ivec2 FramebufferSize() const;
+    glm::ivec2 WindowSize() const;
+    // Seconds since the window system started (GLFW's clock).
+    double Seconds() const;
+
+    // Hooks; set them before or after Open. Buttons: 0 left, 1 right, 2 middle.
+    std::function<void(int button, bool pressed, glm::dvec2 pixel)> onMouseButton;
+    std::function<void(glm::dvec2 pixel)> onCursorMove;
+    std::function<void(const WindowKeyEvent& event)> onKey;
+    std::function<void(bool focused)> onFocus;
+    std::function<void(glm::ivec2 framebufferSize)> onFramebufferResize;
+
+private:
+    static GlWindow* From(GLFWwindow* window);
+    glm::dvec2 ToPixels(double x, double y) const;
+
+    GLFWwindow* window_ = nullptr;
+    bool fullscreen_ = false;
+    glm::ivec2 windowedPos_{0};
+    glm::ivec2 windowedSize_{540, 960};
+    bool vsync_ = true;
+};
+
+}  // namespace rr

@@ -1,0 +1,22 @@
+// An 8-bit RGBA image with the first row on top, as PNG files and GL uploads expect it here.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace rr {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;  // width * height * 4 bytes, rows top to bottom
+
+    bool Valid() const {
+        return width > 0 && height > 0 && rgba.size() == static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    }
+    // Writes a PNG; false (logged) when the image is invalid or the file cannot be written.
+    bool SavePng(const std::string& path) const;
+};
+
+}  // namespace rr

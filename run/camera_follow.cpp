@@ -1,0 +1,29 @@
+#include "run/camera_follow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine_time.h"
+
+namespace rr {
+
+void CameraFollow::Start() {
+    if (!target) return;
+    const DVec3 p = target->position();
+    eased_ = {p.x * sideFollow, p.y, p.z};
+    transform().SetRotation(DQuat(glm::radians(glm::dvec3(pitchDegrees, 0, 0))));
+    Update();
+}
+
+void CameraFollow::Update() {
+    if (!target) return;
+    const DVec3 p = target->position();
+    // Real time: the camera keeps easing while the game is paused or slowed.
+    const double k = 1.0 - std::exp(-easeRate * std::max(Time::unscaledDeltaTime(), 0.0f));
+    eased_.x += (p.x * sideFollow - eased_.x) * k;
+    eased_.y += (std::max(p.y, 0.0) - eased_.y) * k;
+    eased_.z = p.z;
+    transform().SetPosition(eased_ + DVec3(offset));
+}
+
+}  // namespace rr
