@@ -11,6 +11,7 @@
 #include "run/admob_script_game_scene.h"
 #include "run/camera_follow.h"
 #include "run/menu_manager.h"
+#include "run/player_control_lesson.h"
 #include "run/sound_game_scene.h"
 #include "run/ui_camera.h"
 #include "runner/player_movement.h"
@@ -215,6 +216,21 @@ RunRig BuildRunRig(Scene& scene, double startZ) {
     manager.UIcameraScript = &switcher;
     BuildRunInterface(canvasObject, manager, player, wheel);
     return {&player, &manager};
+}
+
+void AddControlTutorial(Scene& scene) {
+    GameObject* canvas = scene.Find("Canvas");
+    if (!canvas) return;
+    GameObject& tutorial = ui::Rect(*canvas, "Tutorial", {{0.5f, 0.5f}, {0, -250}, {900, 260}});
+    tutorial.AddComponent<Player_Control_Lesson>();
+    const Color hint{1, 1, 1, 0.92f};
+    GameObject& upDown = ui::Rect(tutorial, "UpDown", {{0.5f, 0.5f}, {0, 0}, {900, 260}});  // first child
+    ui::Label(upDown, "UpDownLabel", {{0.5f, 0.5f}, {0, 0}, {900, 260}}, "Swipe up to jump, down to slide", 54, hint);
+    upDown.SetActive(false);
+    GameObject& leftRight = ui::Rect(tutorial, "LeftRight", {{0.5f, 0.5f}, {0, 0}, {900, 260}});  // second child
+    ui::Label(leftRight, "LeftRightLabel", {{0.5f, 0.5f}, {0, 0}, {900, 260}}, "Swipe left or right to change lanes", 54,
+              hint);
+    leftRight.SetActive(false);
 }
 
 }  // namespace rr

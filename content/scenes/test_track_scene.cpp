@@ -13,6 +13,7 @@ namespace rr {
 void BuildTestTrackScene(Scene& scene) {
     const double z0 = Settings::GetNumber("track.origin_z", 0);
     BuildRunRig(scene, z0);
+    AddControlTutorial(scene);
 
     GameObject& track = scene.CreateObject("Track");
     track.transform().SetPosition({0, 0, z0});
