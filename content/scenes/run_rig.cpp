@@ -151,12 +151,14 @@ void BuildRunInterface(GameObject& canvasObject, MenuManager& m, PlayerMovement&
     ui::Label(banner, "NewRecordLabel", {{0.5f, 0.5f}, {0, 0}, {760, 130}}, "New record!", 80);
     banner.SetActive(false);
     m.newRecord = &banner;
+    // The loss has made its advert decision already: these leave at once.
     ui::MakeButton(lose, "LoseReplayButton", {{0.5f, 0.5f}, {0, -200}, {640, 170}}, "Replay", kButtonGreen,
-                   [&m] { m.ReloadLevelWithAD(); });
+                   [&m] { m.ReloadLevel(); });
     ui::MakeButton(lose, "LoseMenuButton", {{0.5f, 0.5f}, {0, -420}, {640, 170}}, "Menu", kButtonOrange,
-                   [&m] { m.GoToMMWithAD(); });
+                   [&m] { m.GoToMM(); });
     m.OpenFortuneButton = &ui::MakeButton(lose, "FortuneButton", {{0.5f, 0.5f}, {0, -640}, {640, 170}},
                                           "Spin the wheel", kButtonBlue, [&wheel] { wheel.ShowInterstitialAd(); });
+    m.OpenFortuneButton->interactable = false;  // until the panel has asked the wheel advert
     m.LosePanel = &lose;
     lose.SetActive(false);
 }

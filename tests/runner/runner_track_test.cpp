@@ -1,0 +1,243 @@
+// Scripted runs on the test track, each also with the whole track moved a million units down
+// the road: crashing into and dodging each obstacle, frontal crashes at a high pace and with long
+// frames, what a slide spares, staggering side hits, and the kick back from a "Wall" barrier.
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "content/layers.h"
+#include "content/templates/obstacles.h"
+#include "platform/engine_time.h"
+#include "run/menu_manager.h"
+#include "tests/runner/runner_fixture.h"
+
+namespace rr {
+namespace {
+
+const double kOrigins[] = {0, 1e6};
+
+std::string OriginName(double z) { return z == 0 ? "AtZero" : "FarDownTheRoad"; }
+
+struct Action {
+    double z;  // down the track
+    const char* swipe;
+};
+
+struct ObstacleCase {
+    const char* name;
+    std::vector<Action> actions;
+    double crashFace;  // the obstacle's near face when the run must end there, else 0
+    double passZ;      // where the chicken must get to unharmed when it dodges
+};
+
+const ObstacleCase kObstacleCases[] = {
+    {"LowBarrierHeadOn", {}, kTrackLowZ, 0},
+    {"JumpOverLowBarrier", {{34, "up"}}, 0, kTrackLowZ + 5},
+    {"ChangeLaneAroundLowBarrier", {{30, "right"}}, 0, kTrackLowZ + 5},
+    {"SlideIntoLowBarrier", {{36, "down"}}, kTrackLowZ, 0},
+    {"HangingBarStanding", {{10, "left"}}, kTrackBarZ, 0},
+    {"SlideUnderHangingBar", {{10, "left"}, {76, "down"}}, 0, kTrackBarZ + 5},
+};
+
+class RunnerObstacles : public RunnerFixture,
+                        public ::testing::WithParamInterface<std::tuple<double, ObstacleCase>> {};
+
+TEST_P(RunnerObstacles, CrashOrDodge) {
+    const auto& [originZ, c] = GetParam();
+    LoadTrack(originZ);
+    for (const Action& a : c.actions) {
+        ASSERT_TRUE(RunToZ(a.z)) << "lost before " << a.z;
+        SwipeAndAct(a.swipe);
+    }
+    if (c.crashFace > 0) {
+        ASSERT_TRUE(RunUntil([&] { return runner().isSmash; }, 10));
+        EXPECT_LT(Pos().z, c.crashFace);
+        EXPECT_GT(Pos().z, c.crashFace - 0.5);
+        RunFor(1);
+        EXPECT_LT(Pos().z, c.crashFace) << "ran through the obstacle";
+        EXPECT_EQ(Sounds("hit"), 1);
+    } else {
+        EXPECT_TRUE(RunToZ(c.passZ));
+        EXPECT_EQ(Sounds("hit"), 0);
+        EXPECT_TRUE(runner().canHitAgan) << "no side hit on the way";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RunnerTrack, RunnerObstacles,
+                         ::testing::Combine(::testing::ValuesIn(kOrigins), ::testing::ValuesIn(kObstacleCases)),
+                         [](const auto& p) {
+                             return std::string(std::get<1>(p.param).name) + OriginName(std::get<0>(p.param));
+                         });
+
+class RunnerTrackRun : public RunnerFixture, public ::testing::WithParamInterface<double> {
+protected:
+    // Over the low barrier in the middle lane, then into the left lane beside the "Wall"
+    // barrier, ready to steer right into it.
+    void RunBesideTheWall() {
+        const int hits = Sounds("hit");
+        LoadTrack(GetParam());
+        ASSERT_TRUE(RunToZ(34));
+        SwipeAndAct("up");
+        ASSERT_TRUE(RunToZ(kTrackBarZ + 10));
+        SwipeAndAct("left");
+        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(RunToZ(kTrackWallZ + 5));
+        ASSERT_EQ(Sounds("hit"), hits);
+    }
+    // Steers right into the barrier; returns when the side ray first sees it.
+    void SteerIntoTheWall() {
+        Swipe("right");
+        ASSERT_TRUE(RunUntil([&] { return runner().isWallRight; }, 1));
+    }
+};
+
+TEST_P(RunnerTrackRun, FrontalCrashAtAHighPaceNeverPassesThrough) {
+    struct Case {
+        float frameSeconds;
+        float pace;
+    };
+    for (const Case& c : {Case{1.0f / 60, 5}, Case{1.0f / 3, 5}}) {
+        SCOPED_TRACE("frame " + std::to_string(c.frameSeconds));
+        dt = c.frameSeconds;
+        LoadTrack(GetParam());
+        manager().timeSpeed = c.pace;
+        RunFrames(1);
+        ASSERT_FLOAT_EQ(Time::timeScale(), c.pace);
+        ASSERT_TRUE(RunUntil([&] { return runner().isSmash; }, 5));
+        EXPECT_LT(Pos().z, kTrackLowZ);
+        EXPECT_GT(Pos().z, kTrackLowZ - 0.5);
+        RunFor(1);
+        EXPECT_LT(Pos().z, kTrackLowZ);
+    }
+}
+
+TEST_P(RunnerTrackRun, ASlideSparesTheChickenFromWhatOnlyTheUpperRaysSee) {
+    // A bar from 0.5 to 0.9 units up: the sliding chicken stops against it, and only the
+    // middle ray sees it. The run ends only when the slide does.
+    LoadTrack(GetParam());
+    GameObject& bar = Find("Track").CreateChild("MiddleBar");
+    bar.SetLayer(layers::kObstacle);
+    bar.transform().SetLocalPosition({0, 0.7, 20.15});
+    auto& box = bar.AddComponent<BoxCollider>();
+    box.size = {1.6f, 0.4f, 0.3f};
+    box.Refresh();
+    ASSERT_TRUE(RunToZ(14));
+    SwipeAndAct("down");
+    ASSERT_TRUE(RunUntil([&] { return runner().isObstr2; }, 1));
+    EXPECT_FALSE(runner().isObstr);
+    EXPECT_FALSE(runner().isSmash);
+    ASSERT_TRUE(RunUntil([&] { return !runner().isSliding; }, 1));
+    RunFrames(1);
+    EXPECT_TRUE(runner().isSmash);
+
+    // Under the hanging bar the high ray sees its face only in the frame whose end puts the face
+    // within the ray's 0.02 units; starting a little further on each time finds that frame.
+    bool seen = false;
+    for (double shift = 0; shift < 0.28; shift += 0.02) {
+        SCOPED_TRACE(shift);
+        LoadTrack(GetParam());
+        runner().transform().SetPosition(runner().transform().position() + DVec3(0, 0, shift));
+        ASSERT_TRUE(RunToZ(10));
+        SwipeAndAct("left");
+        ASSERT_TRUE(RunToZ(76));
+        SwipeAndAct("down");
+        EXPECT_TRUE(RunUntil([&] {
+            seen = seen || (runner().isObstr3 && runner().isSliding);
+            return Pos().z > kTrackBarZ + 5 || runner().isSmash;
+        }, 2) && !runner().isSmash);
+    }
+    EXPECT_TRUE(seen);
+}
+
+TEST_P(RunnerTrackRun, ASideHitStaggersWithoutLosing) {
+    ASSERT_NO_FATAL_FAILURE(RunBesideTheWall());
+    ASSERT_NO_FATAL_FAILURE(SteerIntoTheWall());
+    RunFrames(1);
+    EXPECT_TRUE(runner().isHit);
+    EXPECT_TRUE(Find("Stars").activeSelf());
+    EXPECT_EQ(Sounds("hit"), 1);
+    const double start = clock() - dt;
+    ASSERT_TRUE(RunUntil([&] { return !runner().isHit; }, 1));
+    EXPECT_NEAR(clock() - start, 0.333, 1.5 * dt);
+    EXPECT_TRUE(Find("Stars").activeSelf());
+    EXPECT_FALSE(runner().canHitAgan);
+    ASSERT_TRUE(RunUntil([&] { return runner().canHitAgan; }, 1));
+    EXPECT_NEAR(clock() - start, 0.933, 1.5 * dt);
+    EXPECT_FALSE(Find("Stars").activeSelf());
+    EXPECT_EQ(Sounds("hit"), 1);
+    EXPECT_FALSE(runner().isSmash);
+}
+
+TEST_P(RunnerTrackRun, ASecondSideHitLosesOnlyWhileTheFirstStillCounts) {
+    struct Case {
+        double after;  // seconds from the first hit to the second steer
+        bool loses;
+    };
+    for (const Case& c : {Case{0.5, true}, Case{1.0, false}}) {
+        SCOPED_TRACE(c.after);
+        const int hitsBefore = Sounds("hit");
+        ASSERT_NO_FATAL_FAILURE(RunBesideTheWall());
+        ASSERT_NO_FATAL_FAILURE(SteerIntoTheWall());
+        const double first = clock();
+        RunFor(c.after);
+        ASSERT_FALSE(runner().isSmash);
+        ASSERT_NO_FATAL_FAILURE(SteerIntoTheWall());
+        RunFrames(2);
+        EXPECT_EQ(runner().isSmash, c.loses);
+        // The second hit either crashes or staggers: one more hit sound each way.
+        EXPECT_EQ(Sounds("hit") - hitsBefore, 2);
+        if (c.loses) {
+            EXPECT_LT(clock() - first, 0.933);
+        } else {
+            EXPECT_TRUE(runner().isHit);
+            EXPECT_GT(clock() - first, 0.933);
+        }
+    }
+}
+
+TEST_P(RunnerTrackRun, SteeringIntoAWallKicksBack) {
+    ASSERT_NO_FATAL_FAILURE(RunBesideTheWall());
+    ContactProbe& probe = AddContactProbe();
+    Swipe("right");
+    ASSERT_TRUE(RunUntil([&] { return probe.wallContacts > 0; }, 1));
+    const double touched = clock();
+    EXPECT_FALSE(runner().canMove);
+    ASSERT_TRUE(RunUntil([&] { return runner().canMove; }, 1));
+    EXPECT_NEAR(clock() - touched, 0.15, 1.5 * dt);
+    EXPECT_NEAR(runner().transform().position().x, probe.firstWallContact.x - 1.5, 0.2);
+    EXPECT_EQ(runner().line, 0);
+    EXPECT_EQ(runner().targetLine, 0);
+    EXPECT_EQ(runner().direction.x, 0);
+    EXPECT_EQ(probe.wallContacts, 1);
+    // Not snapped back: the kick leaves the chicken off the lane centre.
+    const double x = Pos().x;
+    EXPECT_GT(x, -2.6);
+    EXPECT_LT(x, -2.0);
+    RunFor(0.5);
+    EXPECT_EQ(Pos().x, x);
+}
+
+TEST_P(RunnerTrackRun, RunningOnTopOfAWallDoesNothing) {
+    // Jump onto the "Wall" barrier: the chicken runs along its top, touching it every frame,
+    // and neither side ray sees it.
+    LoadTrack(GetParam());
+    ASSERT_TRUE(RunToZ(34));
+    SwipeAndAct("up");
+    ASSERT_TRUE(RunToZ(kTrackWallZ - 6));
+    ContactProbe& probe = AddContactProbe();
+    SwipeAndAct("up");
+    ASSERT_TRUE(RunToZ(kTrackWallZ + 30));
+    EXPECT_NEAR(Pos().y, obstacles::kWallHeight, 0.05) << "on top of the barrier";
+    EXPECT_GT(probe.wallContacts, 60);
+    EXPECT_EQ(Sounds("hit"), 0);
+    EXPECT_TRUE(runner().canMove);
+    EXPECT_TRUE(runner().canHitAgan);
+    EXPECT_EQ(runner().direction.x, 0);
+    EXPECT_EQ(Pos().x, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(RunnerTrack, RunnerTrackRun, ::testing::ValuesIn(kOrigins),
+                         [](const auto& p) { return OriginName(p.param); });
+
+}  // namespace
+}  // namespace rr
