@@ -1,5 +1,7 @@
 #include "engine/core/random_source.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "platform/engine_random.h"
 
@@ -26,7 +28,8 @@ int Range(int minInclusive, int maxExclusive) {
 float Range(float min, float max) {
     return min + static_cast<float>(Engine::Get().random.Unit()) * (max - min);
 }
-float value() { return static_cast<float>(Engine::Get().random.Unit()); }
+// A double draw just below 1 rounds to 1 as a float: keep the range half-open.
+float value() { return std::min(static_cast<float>(Engine::Get().random.Unit()), 0x1.fffffep-1f); }
 }  // namespace Random
 
 }  // namespace rr

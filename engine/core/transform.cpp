@@ -1,6 +1,7 @@
 // Transforms keep local position, rotation and scale in double precision and cache the world
 // matrix; a change marks the subtree stale so colliders and renderers refresh.
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
@@ -11,12 +12,36 @@
 namespace rr {
 
 namespace {
-DQuat FromEulerDegrees(const Vec3& deg) { return DQuat(glm::radians(glm::dvec3(deg))); }
+// Euler angles turn about z, then x, then y (roll, then pitch, then heading), so a lean stays
+// about the object's own forward axis whatever its heading. Read back, heading and roll cover
+// the whole turn and the pitch stays within a quarter turn either way.
+DQuat FromEulerDegrees(const Vec3& deg) {
+    const glm::dvec3 r = glm::radians(glm::dvec3(deg));
+    return glm::angleAxis(r.y, glm::dvec3(0, 1, 0)) * glm::angleAxis(r.x, glm::dvec3(1, 0, 0)) *
+           glm::angleAxis(r.z, glm::dvec3(0, 0, 1));
+}
 Vec3 ToEulerDegrees(const DQuat& q) {
-    glm::dvec3 e = glm::degrees(glm::eulerAngles(q));
-    for (int i = 0; i < 3; ++i)
+    const glm::dmat3 m = glm::mat3_cast(q);  // m[column][row]
+    const double sinPitch = std::clamp(-m[2][1], -1.0, 1.0);
+    glm::dvec3 e{std::asin(sinPitch), 0, 0};
+    if (std::abs(sinPitch) < 1 - 1e-12) {
+        e.y = std::atan2(m[2][0], m[2][2]);
+        e.z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        e.y = std::atan2(-m[0][2], m[0][0]);  // straight up or down: the roll is folded into the heading
+    }
+    e = glm::degrees(e);
+    for (int i = 0; i < 3; ++i) {
         if (e[i] < 0) e[i] += 360.0;
+        if (e[i] >= 360.0) e[i] -= 360.0;
+    }
     return Vec3(e);
+}
+// The world scale along the object's own axes, as far as a product of local scales tells it.
+Vec3 ChainScale(const Transform* t) {
+    Vec3 s(1.0f);
+    for (; t; t = t->parent()) s *= t->localScale();
+    return s;
 }
 }  // namespace
 
@@ -97,7 +122,8 @@ void Transform::Translate(const DVec3& delta, Space space) {
         SetPosition(position() + delta);
         return;
     }
-    SetLocalPosition(localPosition_ + localRotation_ * delta);
+    // Along its own axes by the world distance: a scaled parent does not stretch the move.
+    Translate(TransformDirection(delta), Space::World);
 }
 
 void Transform::Rotate(const Vec3& eulerDegrees, Space space) {
@@ -114,9 +140,15 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         if (p == this) return;  // would make a cycle
     const DVec3 worldPos = position();
     const DQuat worldRot = rotation();
+    const Vec3 worldScale = ChainScale(this);
     const bool wasActive = owner_->activeInHierarchy();
     owner_->Reparent(newParent ? &newParent->gameObject() : nullptr);
     if (worldPositionStays) {
+        const Vec3 parentScale = ChainScale(newParent);
+        Vec3 local = localScale_;
+        for (int i = 0; i < 3; ++i)
+            if (parentScale[i] != 0) local[i] = worldScale[i] / parentScale[i];
+        SetLocalScale(local);
         SetPosition(worldPos);
         SetRotation(worldRot);
     }

@@ -10,7 +10,9 @@ namespace rr {
 
 namespace {
 constexpr float kSwipeStep = 30;  // pixels per frame of a scripted swipe: 60 over the drag
-constexpr double kClockSlack = 1e-9;
+// The clock adds up float frame times (0.02f is a little under 0.02), so after 50 frames it can
+// fall short of 1 s by a rounding: an event within this much of the clock has been reached.
+constexpr double kClockSlack = 1e-5;
 }  // namespace
 
 InputPlayer::InputPlayer(const InputScript& script, Vec2 screen, float frameSeconds)
