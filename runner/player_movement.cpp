@@ -101,44 +101,34 @@ void SetWorldX(GameObject* box, double x) {
 }
 }  // namespace
 
-void PlayerMovement::MoveLeft() {
-    targetLine -= 1;
-    if (targetLine == 0) {
-        SetWorldX(leftBox, -2.68);
-        SetWorldX(rightBox, 0.68);
+void PlayerMovement::MoveLeft() { ChangeLane(-1); }
+void PlayerMovement::MoveRight() { ChangeLane(+1); }
+
+// Starts a change of one lane to the left (step -1) or the right (+1).
+void PlayerMovement::ChangeLane(int step) {
+    const bool left = step < 0;
+    targetLine += step;
+    // Heading for an outer lane, the side boxes bracket it and the middle one.
+    if (targetLine == (left ? 0 : 2)) {
+        SetWorldX(leftBox, left ? -2.68 : -0.68);
+        SetWorldX(rightBox, left ? 0.68 : 2.68);
     }
-    direction.x = -kLaneChangeSpeed;
+    direction.x = static_cast<float>(step) * kLaneChangeSpeed;
     canMove = false;
     if (isFlight) {
-        isFlyLeft = true;
-        if (auto* rc = rockets ? rockets->GetComponent<RocketsControl>() : nullptr) rc->isRocketLeft = true;
-        StartRoutine(FlyLeft());
+        (left ? isFlyLeft : isFlyRight) = true;
+        if (RocketsControl* rc = RocketPack()) (left ? rc->isRocketLeft : rc->isRocketRight) = true;
+        StartRoutine(left ? FlyLeft() : FlyRight());
     } else if (!isSliding && !isSurprise && !isLanding) {
-        anim->SetTrigger("isTjumpLeft");
-        isJumpLeft = true;
-        StartRoutine(JumpLeft());
+        anim->SetTrigger(left ? "isTjumpLeft" : "isTjumpRight");
+        (left ? isJumpLeft : isJumpRight) = true;
+        StartRoutine(left ? JumpLeft() : JumpRight());
     }
     sound_game->PlaySound_RightLeft();
 }
 
-void PlayerMovement::MoveRight() {
-    targetLine += 1;
-    if (targetLine == 2) {
-        SetWorldX(rightBox, 2.68);
-        SetWorldX(leftBox, -0.68);
-    }
-    direction.x = kLaneChangeSpeed;
-    canMove = false;
-    if (isFlight) {
-        isFlyRight = true;
-        if (auto* rc = rockets ? rockets->GetComponent<RocketsControl>() : nullptr) rc->isRocketRight = true;
-        StartRoutine(FlyRight());
-    } else if (!isSliding && !isSurprise && !isLanding) {
-        anim->SetTrigger("isTjumpRight");
-        isJumpRight = true;
-        StartRoutine(JumpRight());
-    }
-    sound_game->PlaySound_RightLeft();
+RocketsControl* PlayerMovement::RocketPack() const {
+    return rockets ? rockets->GetComponent<RocketsControl>() : nullptr;
 }
 
 Routine PlayerMovement::JumpLeft() {
@@ -154,13 +144,13 @@ Routine PlayerMovement::JumpRight() {
 Routine PlayerMovement::FlyLeft() {
     co_await Wait(0.26f);
     isFlyLeft = false;
-    if (auto* rc = rockets ? rockets->GetComponent<RocketsControl>() : nullptr) rc->isRocketLeft = false;
+    if (RocketsControl* rc = RocketPack()) rc->isRocketLeft = false;
 }
 
 Routine PlayerMovement::FlyRight() {
     co_await Wait(0.26f);
     isFlyRight = false;
-    if (auto* rc = rockets ? rockets->GetComponent<RocketsControl>() : nullptr) rc->isRocketRight = false;
+    if (RocketsControl* rc = RocketPack()) rc->isRocketRight = false;
 }
 
 void PlayerMovement::MovingBetweenLines() {
@@ -365,7 +355,7 @@ Routine PlayerMovement::SC_Landing() {
     if (sound_source) sound_source->Stop();
     isSurprise = true;
     forwardSpeed = 16;
-    auto* rc = rockets ? rockets->GetComponent<RocketsControl>() : nullptr;
+    RocketsControl* rc = RocketPack();
     if (rc) rc->isRocketFall = true;
     if (rocketFire1) rocketFire1->Stop();
     if (rocketFire2) rocketFire2->Stop();

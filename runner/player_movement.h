@@ -17,6 +17,7 @@ namespace rr {
 
 class MenuManager;
 class Obs;
+class RocketsControl;
 class Sound_GameScene;
 class AdMobScript_GameScene;
 
@@ -109,6 +110,8 @@ private:
     void GameInformation();
     void MoveLeft();
     void MoveRight();
+    void ChangeLane(int step);
+    RocketsControl* RocketPack() const;
     void Sliding();
     void Lose();
     void FlightInterruption();
