@@ -1,5 +1,6 @@
 #include "content/content_table.h"
 
+#include "content/animations/animations.h"
 #include "content/scene_table.h"
 #include "content/sounds/sound_clips.h"
 #include "engine/audio/sound_library.h"
@@ -15,6 +16,9 @@ void RegisterSounds() {
     }
 }
 
-void RegisterContent() { RegisterGameScenes(); }
+void RegisterContent() {
+    RegisterGameScenes();
+    RegisterAnimations();
+}
 
 }  // namespace rr

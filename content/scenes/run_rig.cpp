@@ -1,5 +1,8 @@
 #include "content/scenes/run_rig.h"
 
+#include "content/animations/camera_shake_animations.h"
+#include "content/animations/chicken_animations.h"
+#include "content/animations/rocket_pack_animations.h"
 #include "content/layers.h"
 #include "content/scenes/ui_builder.h"
 #include "platform/engine_animator.h"
@@ -49,7 +52,7 @@ ParticleEffect& Effect(GameObject& o, ParticleEffect::Kind kind, Color color, bo
 // The run manager on the camera rig, with its two sources (the rocket loop first, the music
 // second) and the camera that the rig's animator shakes.
 MenuManager& BuildManager(GameObject& managerObject, Transform& chicken) {
-    managerObject.AddComponent<Animator>();
+    managerObject.AddComponent<Animator>().SetController(CameraShakeController());
     auto& manager = managerObject.AddComponent<MenuManager>();
     managerObject.AddComponent<CameraFollow>().target = &chicken;
     Source(managerObject.CreateChild("RocketSound"), "rocket_loop", true, false);
@@ -61,13 +64,14 @@ MenuManager& BuildManager(GameObject& managerObject, Transform& chicken) {
 // The chicken's children, in the order the runner finds them by index.
 MenuManager& BuildChickenAttachments(GameObject& player) {
     GameObject& model = player.CreateChild("ChickenModel");  // 0
-    model.AddComponent<Animator>();
+    model.AddComponent<Animator>().SetController(ChickenController());
     auto& skin = model.AddComponent<SkinnedMeshRenderer>();
     skin.model = "chicken";
     skin.rootBone = &model.transform();
+    skin.bones = AddChickenBones(model);
 
     GameObject& rockets = player.CreateChild("Rockets");  // 1
-    rockets.AddComponent<Animator>();
+    rockets.AddComponent<Animator>().SetController(RocketPackController());
     rockets.AddComponent<RocketsControl>();
     GameObject& pack = rockets.CreateChild("RocketModel");
     pack.transform().SetLocalPosition({0, 0.55, -0.22});

@@ -1,9 +1,22 @@
-// Runs an animator's state machine once per frame on its named parameters.
+// Runs an animator's state machine once per frame on its named parameters and poses the bones
+// with the current state's clip. Lookups of clips and bones happen once per controller, so a
+// frame allocates nothing.
+#include <algorithm>
+#include <iostream>
+
+#include "engine/animation/animation_clips.h"
 #include "engine/animation/animator_controller.h"
 #include "platform/engine_animator.h"
 #include "platform/engine_time.h"
 
 namespace rr {
+
+namespace {
+void LogOnce(bool& logged, const std::string& message) {
+    if (!logged) std::cerr << "Animator: " << message << '\n';
+    logged = true;
+}
+}  // namespace
 
 void Animator::SetBool(const std::string& name, bool value) { bools_[name] = value; }
 
@@ -33,11 +46,20 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     controller_ = std::move(controller);
     state_ = controller_ ? controller_->defaultState : std::string();
     stateTime_ = 0;
+    bound_ = false;
+    fading_ = false;
+}
+
+void Animator::OnEnable() {
+    if (!controller_ || state_ == controller_->defaultState) return;
+    EnterState(controller_->defaultState);
+    fading_ = false;
 }
 
 void Animator::Update() {
     stateTime_ += Time::deltaTime();
     if (!controller_) return;
+    if (!bound_) Bind();
     for (const AnimatorTransition& t : controller_->transitions) {
         if (t.to == state_ || (t.from != "*" && t.from != state_)) continue;
         if (t.exitTime >= 0 && stateTime_ < t.exitTime) continue;
@@ -47,12 +69,98 @@ void Animator::Update() {
         if (!ok) continue;
         for (const AnimatorCondition& c : t.conditions)
             if (c.isTrigger) ResetTrigger(c.parameter);  // a trigger fires one transition
-        state_ = t.to;
-        stateTime_ = 0;
+        EnterState(t.to);
         break;
     }
     // Triggers last one frame: one that no transition took is dropped, so a hop never plays late.
     for (auto& [name, set] : triggers_) set = false;
+    ApplyPose();
+}
+
+void Animator::Bind() {
+    bound_ = true;
+    for (BoneBinding& b : bones_) b.animated = false;
+    states_.assign(controller_->states.size(), {});
+    for (size_t i = 0; i < controller_->states.size(); ++i) {
+        const AnimatorState& state = controller_->states[i];
+        if (state.clip.empty()) continue;  // holds the controller's bones at rest
+        StateBinding& binding = states_[i];
+        binding.clip = AnimationClips::Find(state.clip);
+        if (!binding.clip) {
+            static bool logged = false;
+            LogOnce(logged, "no clip '" + state.clip + "' for state '" + state.name + "'; it holds the rest pose");
+            continue;
+        }
+        for (const BoneTrack& track : binding.clip->tracks()) binding.trackBones.push_back(BindBone(track.bone));
+    }
+    FindState();
+}
+
+void Animator::FindState() {
+    auto it = std::find_if(controller_->states.begin(), controller_->states.end(),
+                           [&](const AnimatorState& s) { return s.name == state_; });
+    stateIndex_ = it == controller_->states.end() ? -1 : static_cast<int>(it - controller_->states.begin());
+}
+
+int Animator::BindBone(const std::string& name) {
+    auto it = std::find_if(bones_.begin(), bones_.end(), [&](const BoneBinding& b) { return b.name == name; });
+    if (it == bones_.end()) it = bones_.insert(bones_.end(), BoneBinding{name});
+    if (!it->object) {
+        GameObject* found = gameObject().FindInChildren(name);
+        if (!found) {
+            static bool logged = false;
+            LogOnce(logged, "no bone '" + name + "' below '" + gameObject().name() + "'");
+        } else {
+            it->object = found;
+            it->rest = found->transform().localPosition();
+        }
+    }
+    it->animated = true;
+    return static_cast<int>(it - bones_.begin());
+}
+
+void Animator::EnterState(const std::string& name) {
+    state_ = name;
+    stateTime_ = 0;
+    FindState();
+    // The next state blends in from the pose the bones show now, even if that is mid-blend.
+    for (BoneBinding& b : bones_) {
+        GameObject* o = b.object.get();
+        if (!b.animated || !o) continue;
+        const Transform& t = o->transform();
+        b.from = {t.localPosition() - b.rest, t.localRotation(), t.localScale()};
+    }
+    fading_ = true;
+}
+
+void Animator::ApplyPose() {
+    for (BoneBinding& b : bones_) b.target = {};
+    if (stateIndex_ >= 0 && static_cast<size_t>(stateIndex_) < states_.size()) {
+        const StateBinding& binding = states_[static_cast<size_t>(stateIndex_)];
+        const AnimatorState& state = controller_->states[static_cast<size_t>(stateIndex_)];
+        if (binding.clip) {
+            const float clipTime = binding.clip->ClipTime(stateTime_ * state.speed, state.loop);
+            for (size_t i = 0; i < binding.trackBones.size(); ++i) {
+                const BonePose p = binding.clip->Sample(static_cast<int>(i), clipTime);
+                bones_[static_cast<size_t>(binding.trackBones[i])].target = {DVec3(p.position), DQuat(p.rotation),
+                                                                             p.scale};
+            }
+        }
+    }
+    const double w = fading_ ? std::min(1.0, static_cast<double>(stateTime_) / kCrossfadeSeconds) : 1.0;
+    if (w >= 1) fading_ = false;
+    for (BoneBinding& b : bones_) {
+        GameObject* o = b.object.get();
+        if (!b.animated || !o) continue;
+        Pose p = b.target;
+        if (w < 1)
+            p = {glm::mix(b.from.offset, p.offset, w), glm::slerp(b.from.rotation, p.rotation, w),
+                 glm::mix(b.from.scale, p.scale, static_cast<float>(w))};
+        Transform& t = o->transform();
+        t.SetLocalPosition(b.rest + p.offset);
+        t.SetLocalRotation(p.rotation);
+        t.SetLocalScale(p.scale);
+    }
 }
 
 }  // namespace rr

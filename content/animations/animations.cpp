@@ -1,0 +1,16 @@
+// Registers the content's animation clips; see animations.h.
+#include "content/animations/animations.h"
+
+#include "content/animations/camera_shake_animations.h"
+#include "content/animations/chicken_animations.h"
+#include "content/animations/rocket_pack_animations.h"
+
+namespace rr {
+
+void RegisterAnimations() {
+    RegisterChickenClips();
+    RegisterCameraShakeClips();
+    RegisterRocketPackClips();
+}
+
+}  // namespace rr

@@ -1,0 +1,28 @@
+// The chicken's animation: bone objects made from the chicken skeleton, its clips and the state
+// machine that the runner's parameters drive (see runner/player_movement.cpp).
+//
+// Axes as the chicken stands: +x to its right, +y up, +z ahead; the camera looks on from behind
+// and above, so leans (rolls about z) and wing spreads (rolls of the wings) read best.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/animation/animator_controller.h"
+#include "platform/engine_object.h"
+
+namespace rr {
+
+// Makes the skeleton's bones ("root", "body", "head", "wing_l", "wing_r", "leg_l", "leg_r") as a
+// hierarchy of child objects under `model`, each at its rest position, and returns their
+// transforms in ChickenBone order (what a SkinnedMeshRenderer's `bones` takes).
+std::vector<Transform*> AddChickenBones(GameObject& model);
+
+// The chicken's state machine, shared by every chicken: states run, jump, fast_fall, hop_left,
+// hop_right, slide, hit, smash, flight, fly_left, fly_right, surprise, landing.
+std::shared_ptr<const AnimatorController> ChickenController();
+
+// Registers the clips ChickenController() plays ("chicken_run", ...).
+void RegisterChickenClips();
+
+}  // namespace rr
