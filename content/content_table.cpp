@@ -1,6 +1,7 @@
 #include "content/content_table.h"
 
 #include "content/animations/animations.h"
+#include "content/models/model_table.h"
 #include "content/scene_table.h"
 #include "content/sounds/sound_clips.h"
 #include "engine/audio/sound_library.h"
@@ -19,6 +20,7 @@ void RegisterSounds() {
 void RegisterContent() {
     RegisterGameScenes();
     RegisterAnimations();
+    RegisterModels();
 }
 
 }  // namespace rr

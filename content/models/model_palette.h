@@ -44,5 +44,21 @@ inline constexpr glm::vec4 kTrunk = ColorHex(0x7A5230);
 inline constexpr glm::vec4 kLeaves = ColorHex(0x4F9E33);
 inline constexpr glm::vec4 kLeavesLight = ColorHex(0x6DB844);
 inline constexpr glm::vec4 kCloud = ColorHex(0xFFFFFF);
+inline constexpr glm::vec4 kHay = ColorHex(0xE8C25A);
+inline constexpr glm::vec4 kHayEnd = ColorHex(0xD4A940);
+inline constexpr glm::vec4 kSilo = ColorHex(0xC9CDD2);
+inline constexpr glm::vec4 kSiloBand = ColorHex(0x9AA1A9);
+inline constexpr glm::vec4 kSiloRoof = ColorHex(0x7B848E);
+
+inline constexpr glm::vec4 kCookCoat = ColorHex(0xF7F7F4);
+inline constexpr glm::vec4 kCookButton = ColorHex(0x2E3440);
+inline constexpr glm::vec4 kCookTrousers = ColorHex(0x3B4A66);
+inline constexpr glm::vec4 kCookShoes = ColorHex(0x25221F);
+inline constexpr glm::vec4 kCookSkin = ColorHex(0xF2B38A);
+inline constexpr glm::vec4 kCookCheeks = ColorHex(0xE8846B);
+inline constexpr glm::vec4 kCookHair = ColorHex(0x4A2E1C);
+inline constexpr glm::vec4 kCookScarf = ColorHex(0xD8332B);
+inline constexpr glm::vec4 kPan = ColorHex(0x3A3E45);
+inline constexpr glm::vec4 kPanHandle = ColorHex(0x6B4426);
 
 }  // namespace rr::palette

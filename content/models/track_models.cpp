@@ -87,17 +87,20 @@ Mesh BuildHangingBar() {
 Mesh BuildLongBarrier(float length) {
     const float len = std::max(length, 1.0f);
     MeshBuilder b;
-    b.SetColor(palette::kBarrierDark).Box({0.0f, 0.6f, 0.0f}, {1.8f, 1.2f, len});
-    b.SetColor(palette::kBarrier).Box({0.0f, 1.23f, 0.0f}, {1.86f, 0.06f, len + 0.06f});
-    // Striped walls: one stripe per metre along both sides, bands across both ends.
+    // One segment per metre, body, cap and side stripes alike, so the world's bend (applied per
+    // vertex) curves the whole block with the road instead of only its ends.
     const int stripes = std::max(1, static_cast<int>(std::round(len)));
     const float step = len / static_cast<float>(stripes);
     for (int i = 0; i < stripes; ++i) {
-        b.SetColor(i % 2 == 0 ? palette::kStripeRed : palette::kStripeWhite);
         const float z = -len * 0.5f + step * (static_cast<float>(i) + 0.5f);
+        b.SetColor(palette::kBarrierDark).Box({0.0f, 0.6f, z}, {1.8f, 1.2f, step});
+        b.SetColor(palette::kBarrier).Box({0.0f, 1.23f, z}, {1.86f, 0.06f, step});
+        b.SetColor(i % 2 == 0 ? palette::kStripeRed : palette::kStripeWhite);
         for (float side : {-1.0f, 1.0f}) b.Box({side * 0.915f, 0.62f, z}, {0.04f, 0.9f, step});
     }
+    // The cap's overhang at both ends, and the warning bands across them.
     for (float end : {-1.0f, 1.0f}) {
+        b.SetColor(palette::kBarrier).Box({0.0f, 1.23f, end * (len * 0.5f + 0.015f)}, {1.86f, 0.06f, 0.03f});
         for (int i = 0; i < 5; ++i) {
             b.SetColor(i % 2 == 0 ? palette::kStripeYellow : palette::kStripeRed);
             b.Box({-0.72f + 0.36f * static_cast<float>(i), 0.62f, end * (len * 0.5f + 0.02f)}, {0.36f, 0.9f, 0.04f});

@@ -225,9 +225,11 @@ RunRig BuildRunRig(Scene& scene, double startZ) {
 }
 
 void AddControlTutorial(Scene& scene) {
-    GameObject* canvas = scene.Find("Canvas");
-    if (!canvas) return;
-    GameObject& tutorial = ui::Rect(*canvas, "Tutorial", {{0.5f, 0.5f}, {0, -250}, {900, 260}});
+    // Its own canvas below the run's, so the pause and lose panels cover the hints.
+    GameObject& canvas = scene.CreateObject("TutorialCanvas");
+    canvas.SetLayer(layers::kUi);
+    canvas.AddComponent<Canvas>().sortingOrder = -1;
+    GameObject& tutorial = ui::Rect(canvas, "Tutorial", {{0.5f, 0.5f}, {0, -250}, {900, 260}});
     tutorial.AddComponent<Player_Control_Lesson>();
     const Color hint{1, 1, 1, 0.92f};
     GameObject& upDown = ui::Rect(tutorial, "UpDown", {{0.5f, 0.5f}, {0, 0}, {900, 260}});  // first child

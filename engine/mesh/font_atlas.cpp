@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <thread>
 
 namespace rr {
 
@@ -62,34 +63,49 @@ bool FontAtlas::Load(const std::string& ttfPath, float bakeHeight) {
     for (uint32_t cp = 32; cp < 127; ++cp) codepoints.push_back(cp);
     for (uint32_t cp = 160; cp < 256; ++cp) codepoints.push_back(cp);
 
-    // Shelf packing: glyphs left to right in rows as tall as their tallest glyph.
+    // Rendering the distance fields is most of the start-up cost: spread it over a few threads
+    // (stb_truetype only reads the font), then pack the glyphs in codepoint order.
     struct Baked {
         uint32_t cp;
         unsigned char* bitmap;
         Glyph glyph;
     };
-    std::vector<Baked> baked;
-    glm::ivec2 cursor(0);
-    int rowHeight = 0;
-    for (uint32_t cp : codepoints) {
-        Baked b{cp, nullptr, {}};
-        int advance = 0, lsb = 0, w = 0, h = 0, xoff = 0, yoff = 0;
-        stbtt_GetCodepointHMetrics(&info, static_cast<int>(cp), &advance, &lsb);
-        b.glyph.advance = static_cast<float>(advance) * scale;
-        b.bitmap = stbtt_GetCodepointSDF(&info, scale, static_cast<int>(cp), kPadding, kOnEdge, kPixelDistScale, &w, &h,
-                                         &xoff, &yoff);
-        if (b.bitmap != nullptr) {
-            if (cursor.x + w + 1 > kAtlasWidth) {
-                cursor = {0, cursor.y + rowHeight + 1};
-                rowHeight = 0;
-            }
+    std::vector<Baked> baked(codepoints.size());
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    auto bake = [&](size_t first) {
+        for (size_t i = first; i < codepoints.size(); i += threads) {
+            Baked& b = baked[i];
+            b = {codepoints[i], nullptr, {}};
+            int advance = 0, lsb = 0, w = 0, h = 0, xoff = 0, yoff = 0;
+            stbtt_GetCodepointHMetrics(&info, static_cast<int>(b.cp), &advance, &lsb);
+            b.glyph.advance = static_cast<float>(advance) * scale;
+            b.bitmap = stbtt_GetCodepointSDF(&info, scale, static_cast<int>(b.cp), kPadding, kOnEdge, kPixelDistScale,
+                                             &w, &h, &xoff, &yoff);
             b.glyph.size = {w, h};
             b.glyph.offset = {static_cast<float>(xoff), static_cast<float>(yoff)};
-            b.glyph.atlasPos = cursor;
-            cursor.x += w + 1;
-            rowHeight = std::max(rowHeight, h);
         }
-        baked.push_back(b);
+    };
+    std::vector<std::thread> workers;
+    for (unsigned t = 1; t < threads; ++t) workers.emplace_back(bake, t);
+    bake(0);
+    for (std::thread& worker : workers) worker.join();
+
+    // Shelf packing: glyphs left to right in rows as tall as their tallest glyph.
+    glm::ivec2 cursor(0);
+    int rowHeight = 0;
+    for (Baked& b : baked) {
+        if (b.bitmap == nullptr) {
+            b.glyph.size = {0, 0};
+            continue;
+        }
+        const int w = b.glyph.size.x, h = b.glyph.size.y;
+        if (cursor.x + w + 1 > kAtlasWidth) {
+            cursor = {0, cursor.y + rowHeight + 1};
+            rowHeight = 0;
+        }
+        b.glyph.atlasPos = cursor;
+        cursor.x += w + 1;
+        rowHeight = std::max(rowHeight, h);
     }
     atlasWidth_ = kAtlasWidth;
     atlasHeight_ = 64;

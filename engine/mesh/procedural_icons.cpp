@@ -44,9 +44,9 @@ bool Inside(IconShape shape, glm::vec2 p) {
 
 }  // namespace
 
-Image MakeIcon(IconShape shape, int size) {
+Bitmap MakeIcon(IconShape shape, int size) {
     const int n = std::clamp(size, 8, 512);
-    Image image{n, n, std::vector<uint8_t>(static_cast<size_t>(n) * n * 4, 255)};
+    Bitmap image{n, n, std::vector<uint8_t>(static_cast<size_t>(n) * n * 4, 255)};
     constexpr int kSub = 4;
     for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x) {

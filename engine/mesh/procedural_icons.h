@@ -2,13 +2,13 @@
 // when drawing.
 #pragma once
 
-#include "engine/mesh/image.h"
+#include "engine/mesh/bitmap.h"
 
 namespace rr {
 
 enum class IconShape { Circle, Ring, Star, Heart, Pause, Play };
 
 // A `size` x `size` icon (size clamped to 8..512), edges antialiased.
-Image MakeIcon(IconShape shape, int size);
+Bitmap MakeIcon(IconShape shape, int size);
 
 }  // namespace rr

@@ -341,7 +341,7 @@ void Renderer::ReleaseMesh(MeshHandle mesh) {
     state_->freeMeshes.push_back(mesh.index);
 }
 
-TextureHandle Renderer::UploadTexture(const Image& image) {
+TextureHandle Renderer::UploadTexture(const Bitmap& image) {
     if (!state_) return {};
     if (!image.Valid()) {
         LogOnce(state_->loggedBadTexture, "not uploading an invalid image");
@@ -516,10 +516,10 @@ const RenderStats& Renderer::Stats() const {
     return state_ ? state_->last : kNone;
 }
 
-Image Renderer::ReadPixels() const {
+Bitmap Renderer::ReadPixels() const {
     if (!state_) return {};
     const glm::ivec2 size = state_->framebuffer;
-    Image image{size.x, size.y, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
+    Bitmap image{size.x, size.y, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
     std::vector<uint8_t> bottomUp(image.rgba.size());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/mesh/image.h"
+#include "engine/mesh/bitmap.h"
 #include "engine/mesh/mesh.h"
 #include "engine/mesh/render_types.h"
 
@@ -36,7 +36,7 @@ public:
     // Empty meshes give an invalid handle. Releasing an invalid or stale handle does nothing.
     MeshHandle UploadMesh(const Mesh& mesh);
     void ReleaseMesh(MeshHandle mesh);
-    TextureHandle UploadTexture(const Image& image);
+    TextureHandle UploadTexture(const Bitmap& image);
     void ReleaseTexture(TextureHandle texture);
 
     // Global shader values by name; the world shaders read "_Curvature" and "_Trimming"
@@ -63,7 +63,7 @@ public:
     const RenderStats& Stats() const;
 
     // The current framebuffer (call after EndFrame, before swapping buffers), rows top to bottom.
-    Image ReadPixels() const;
+    Bitmap ReadPixels() const;
     bool SaveScreenshot(const std::string& path) const;
 
 private:

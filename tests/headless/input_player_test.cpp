@@ -29,7 +29,7 @@ std::vector<InputFrame> Play(const InputScript& script, int frames, float frameS
     std::vector<InputFrame> out;
     double clock = 0;
     for (int i = 0; i < frames; ++i) {
-        out.push_back(player.Next(clock + player.frameSeconds()));
+        out.push_back(player.Next(clock));
         clock += player.frameSeconds();
     }
     return out;
@@ -119,14 +119,14 @@ TEST(HeadlessPlayerTest, KeyIsDownForOneFrameAndFrameTimeChangesTheFrameLength) 
     std::vector<InputFrame> f;
     double clock = 0;
     for (int i = 0; i < 4; ++i) {
-        f.push_back(player.Next(clock + player.frameSeconds()));
+        f.push_back(player.Next(clock));
         clock += player.frameSeconds();
     }
     EXPECT_TRUE(f[0].keysDown.empty());
     EXPECT_EQ(f[1].keysDown, (std::vector<Key>{Key::Space, Key::Left}));
     EXPECT_TRUE(f[2].keysDown.empty());
     EXPECT_FLOAT_EQ(player.frameSeconds(), 0.05f);
-    EXPECT_NEAR(clock, 0.3, 1e-6);  // the frame it arrived in already ran at the new length
+    EXPECT_NEAR(clock, 0.35, 1e-6);  // the frame that starts at 0.3 is the first of the new length
 }
 
 struct SwipeCase {
@@ -187,7 +187,7 @@ protected:
         std::vector<InputFrame> out;
         double clock = 0;
         for (int i = 0; i < frames; ++i) {
-            out.push_back(player.Next(clock + player.frameSeconds()));
+            out.push_back(player.Next(clock));
             clock += player.frameSeconds();
             engine.RunFrame(player.frameSeconds(), out.back());
             clicksAfterFrame.push_back(clicks);

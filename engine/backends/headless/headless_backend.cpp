@@ -25,7 +25,7 @@ int RunHeadless(const HeadlessOptions& options) {
     InputPlayer player(script, options.screen, options.dt);
     double clock = 0;
     for (long long n = 0; n < options.frames; ++n) {
-        InputFrame frame = player.Next(clock + player.frameSeconds());
+        InputFrame frame = player.Next(clock);
         const float dt = player.frameSeconds();
         clock += dt;
         engine.RunFrame(dt, frame);

@@ -16,7 +16,7 @@ constexpr double kClockSlack = 1e-5;
 }  // namespace
 
 InputPlayer::InputPlayer(const InputScript& script, Vec2 screen, float frameSeconds)
-    : script_(script), screen_(screen), frameSeconds_(frameSeconds) {}
+    : script_(script), used_(script.events.size(), false), screen_(screen), frameSeconds_(frameSeconds) {}
 
 void InputPlayer::Unfold(const ScriptEvent& e) {
     using T = ScriptEvent::Type;
@@ -71,15 +71,15 @@ void InputPlayer::Apply(const ScriptEvent& e, InputFrame& f) {
         case T::TouchMove: touches_[e.id] = {e.id, TouchPhase::Moved, e.position}; break;
         case T::TouchEnd: touches_[e.id] = {e.id, TouchPhase::Ended, e.position}; break;
         case T::Key: f.keysDown.push_back(e.key); break;
-        case T::FrameTime: frameSeconds_ = static_cast<float>(e.seconds); break;
         case T::FocusLost: f.focusLost = true; break;
         case T::FocusGained: f.focusGained = true; break;
         case T::Click:
-        case T::Swipe: break;  // unfolded into the above
+        case T::Swipe:
+        case T::FrameTime: break;  // unfolded into the above, or taken before the frame began
     }
 }
 
-InputFrame InputPlayer::Next(double clock) {
+InputFrame InputPlayer::Next(double frameStart) {
     // Touches that ended last frame are gone; the others stand still unless moved again.
     for (auto it = touches_.begin(); it != touches_.end();) {
         if (it->second.phase == TouchPhase::Ended || it->second.phase == TouchPhase::Canceled) {
@@ -89,8 +89,19 @@ InputFrame InputPlayer::Next(double clock) {
         it->second.phase = TouchPhase::Stationary;
         ++it;
     }
-    while (next_ < script_.events.size() && script_.events[next_].time <= clock + kClockSlack)
-        Unfold(script_.events[next_++]);
+    const auto& events = script_.events;
+    // A frame time reaches the first frame that starts at or after it and sets that frame's
+    // length; the other events reach the first frame that ends at or after them.
+    for (size_t i = next_; i < events.size() && events[i].time <= frameStart + kClockSlack; ++i)
+        if (events[i].type == ScriptEvent::Type::FrameTime) frameSeconds_ = static_cast<float>(events[i].seconds);
+    const double frameEnd = frameStart + frameSeconds_;
+    for (size_t i = next_; i < events.size() && events[i].time <= frameEnd + kClockSlack; ++i) {
+        const ScriptEvent& e = events[i];
+        if (used_[i] || (e.type == ScriptEvent::Type::FrameTime && e.time > frameStart + kClockSlack)) continue;
+        used_[i] = true;
+        if (e.type != ScriptEvent::Type::FrameTime) Unfold(e);
+    }
+    while (next_ < events.size() && used_[next_]) ++next_;
 
     InputFrame f;
     std::deque<Step> later;

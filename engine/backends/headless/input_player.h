@@ -1,9 +1,11 @@
-// Plays an input script into frames: each event reaches the first frame whose clock has
-// reached its time; clicks and swipes unfold over the following frames.
+// Plays an input script into frames: each event reaches the first frame whose end has reached
+// its time (a frame time: the first frame that starts at or after it); clicks and swipes unfold
+// over the following frames.
 #pragma once
 
 #include <deque>
 #include <map>
+#include <vector>
 
 #include "engine/backends/headless/input_script.h"
 #include "engine/core/input_frame.h"
@@ -14,8 +16,8 @@ class InputPlayer {
 public:
     InputPlayer(const InputScript& script, Vec2 screen, float frameSeconds);
 
-    // The input of the next frame and its real duration; `clock` is the time the frame ends at.
-    InputFrame Next(double clock);
+    // The input of the frame that starts at `frameStart`; its length is frameSeconds() after.
+    InputFrame Next(double frameStart);
     float frameSeconds() const { return frameSeconds_; }
 
 private:
@@ -27,7 +29,8 @@ private:
     void Unfold(const ScriptEvent& e);
 
     const InputScript& script_;
-    size_t next_ = 0;
+    std::vector<bool> used_;  // by event: already delivered
+    size_t next_ = 0;         // the first event not yet delivered
     Vec2 screen_;
     float frameSeconds_;
     std::deque<Step> steps_;

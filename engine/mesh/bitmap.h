@@ -1,4 +1,5 @@
-// An 8-bit RGBA image with the first row on top, as PNG files and GL uploads expect it here.
+// An 8-bit RGBA bitmap with the first row on top, as PNG files and GL uploads expect it here.
+// (Not "Image": that is the interface component of platform/engine_ui.h.)
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,7 @@
 
 namespace rr {
 
-struct Image {
+struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;  // width * height * 4 bytes, rows top to bottom

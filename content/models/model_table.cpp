@@ -1,0 +1,54 @@
+// The game's model names and their builders; see model_table.h.
+#include "content/models/model_table.h"
+
+#include "content/models/chicken_model.h"
+#include "content/models/cook_model.h"
+#include "content/models/farm_road_model.h"
+#include "content/models/pickup_models.h"
+#include "content/models/scenery_models.h"
+#include "content/models/track_models.h"
+#include "engine/mesh/model_library.h"
+
+namespace rr {
+
+namespace {
+
+// The wall is modelled as long as the test track's so its metre-wide stripes keep their width
+// there; other lengths stretch them a little.
+constexpr float kWallModelLength = 50.0f;
+
+}  // namespace
+
+void RegisterModels() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+
+    ModelLibrary::RegisterSkinned("chicken", [] {
+        ChickenModel chicken = BuildChicken();
+        return SkinnedModel{std::move(chicken.mesh), std::move(chicken.skeleton)};
+    });
+    // The road's box is the 8-wide, 1-deep slab under the lanes; the fields, fences and farm
+    // reach out beyond it and keep their own scale.
+    ModelOptions road;
+    road.fitBox = ModelBounds{{-4.0f, -1.0f, 0.0f}, {4.0f, 0.0f, kFarmRoadTileLength}};
+    road.tileAlongZ = true;
+    ModelLibrary::Register("road", BuildFarmRoadTile, road);
+    ModelLibrary::Register("low_barrier", BuildLowBarrier);
+    // The collider is the striped bar alone; the posts reach below it to the ground.
+    ModelOptions bar;
+    bar.fitBox = ModelBounds{{-0.89f, 0.9f, -0.15f}, {0.89f, 1.5f, 0.15f}};
+    ModelLibrary::Register("hanging_bar", BuildHangingBar, bar);
+    ModelLibrary::Register("wall_barrier", [] { return BuildLongBarrier(kWallModelLength); });
+    ModelLibrary::Register("coin", BuildCoin);
+    ModelLibrary::Register("rocket_pack", BuildRocketPack);
+    ModelLibrary::Register("barn", BuildBarn);
+    ModelLibrary::Register("tree", BuildTree);
+    ModelLibrary::Register("cloud", BuildCloud);
+    // The cook is placed by his feet (down the road from the chicken, on the ground).
+    ModelOptions cook;
+    cook.anchor = ModelOptions::Anchor::Base;
+    ModelLibrary::Register("big_cook", BuildBigCook, cook);
+}
+
+}  // namespace rr

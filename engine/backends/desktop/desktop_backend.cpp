@@ -1,0 +1,112 @@
+#include "engine/backends/desktop/desktop_backend.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+#include "engine/backends/desktop/gl_window.h"
+#include "engine/backends/desktop/input_recorder.h"
+#include "engine/backends/desktop/openal_output.h"
+#include "engine/backends/desktop/window_input.h"
+#include "engine/backends/headless/input_player.h"
+#include "engine/core/engine.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/store/data_folder.h"
+#include "engine/store/file_store.h"
+
+namespace rr {
+
+namespace {
+
+// Holds the frame rate to the cap the scene asked for (vsync usually holds it already).
+void PaceFrame(double frameStart, int targetFps, const GlWindow& window) {
+    if (targetFps <= 0) return;
+    const double until = frameStart + 1.0 / targetFps;
+    const double wait = until - window.Seconds();
+    if (wait > 0.0005) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+}
+
+}  // namespace
+
+int RunDesktop(const DesktopOptions& options) {
+    const bool screenshot = !options.screenshotPath.empty();
+    InputScript script;
+    std::string error;
+    if (!options.run.inputPath.empty() && !InputScript::Load(options.run.inputPath, &script, &error)) {
+        std::fprintf(stderr, "roostrush: %s\n", error.c_str());
+        return 2;
+    }
+
+    GlWindow window;
+    GlWindowConfig config;
+    config.width = options.windowWidth;
+    config.height = options.windowHeight;
+    config.hidden = screenshot;
+    if (!window.Open(config)) {
+        std::fprintf(stderr, "roostrush: no window could be opened; run with --headless to play without one\n");
+        return 1;
+    }
+    SceneRenderer renderer;
+    if (!renderer.Init()) {
+        std::fprintf(stderr, "roostrush: OpenGL ES 3.0 is not available\n");
+        return 1;
+    }
+    WindowInput windowInput(window);
+
+    FileStore store(DataFolder(options.run.dataDir));
+    const uint64_t seed = script.hasSeed ? script.seed : options.run.seed;
+    Engine engine(store, seed);
+    OpenAlOutput sound;
+    if (!screenshot && sound.Open()) engine.audio.SetOutput(&sound);
+    engine.screenSize = Vec2(window.FramebufferSize());
+    engine.loader.LoadNow(engine, options.run.scene);
+
+    // A script (or a screenshot) plays fixed frames; otherwise the player and the clock drive.
+    const bool scripted = screenshot || !options.run.inputPath.empty();
+    InputPlayer player(script, engine.screenSize, options.run.dt);
+    InputRecorder recorder;
+    if (!options.recordPath.empty() && !recorder.Open(options.recordPath, seed)) return 2;
+
+    double clock = 0;
+    double last = window.Seconds();
+    long long frames = 0;
+    while (!window.ShouldClose()) {
+        const double frameStart = window.Seconds();
+        window.PollEvents();
+        InputFrame live = windowInput.Take();
+        if (windowInput.fullscreenPressed) window.ToggleFullscreen();
+        if (windowInput.debugPressed) renderer.debugView = !renderer.debugView;
+        windowInput.fullscreenPressed = windowInput.debugPressed = false;
+
+        float dt;
+        InputFrame frame;
+        if (scripted) {
+            frame = player.Next(clock);
+            dt = player.frameSeconds();
+        } else {
+            frame = live;
+            dt = static_cast<float>(frameStart - last);
+            if (frames == 0) dt = 1.0f / 60.0f;
+        }
+        last = frameStart;
+        clock += dt;
+        recorder.Record(dt, frame);
+
+        const glm::ivec2 fb = window.FramebufferSize();
+        engine.screenSize = Vec2(fb);
+        engine.RunFrame(dt, frame);
+        renderer.Render(engine, fb);
+        ++frames;
+        if (screenshot && frames >= options.run.frames) {
+            const bool saved = renderer.SaveScreenshot(options.screenshotPath);
+            if (!saved) std::fprintf(stderr, "roostrush: could not write %s\n", options.screenshotPath.c_str());
+            return saved ? 0 : 1;
+        }
+        window.SwapBuffers();
+        if (!screenshot) PaceFrame(frameStart, engine.time.targetFrameRate, window);
+    }
+    return 0;
+}
+
+}  // namespace rr

@@ -1,0 +1,22 @@
+// The desktop game: a window, the renderer, sound, and the player's mouse and keyboard; or,
+// with a screenshot path, a hidden window that plays fixed frames and writes a PNG.
+#pragma once
+
+#include <string>
+
+#include "engine/backends/headless/headless_backend.h"
+
+namespace rr {
+
+struct DesktopOptions {
+    HeadlessOptions run;         // scene, seed, input script, data folder; frames and dt for screenshots
+    std::string screenshotPath;  // non-empty: render run.frames frames headlessly into this PNG
+    std::string recordPath;      // non-empty: write the session as an input script
+    int windowWidth = 540;
+    int windowHeight = 960;
+};
+
+// Returns the process exit status.
+int RunDesktop(const DesktopOptions& options);
+
+}  // namespace rr

@@ -1,0 +1,29 @@
+// Writes a played session as an input script: the seed, every frame time that differs from the
+// last, and the pointer, keys and focus as the game saw them, so the headless simulator replays
+// it to the same result. A bug report is a file.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "engine/core/input_frame.h"
+
+namespace rr {
+
+class InputRecorder {
+public:
+    ~InputRecorder();
+    bool Open(const std::string& path, uint64_t seed);
+    // Call once per frame, before the engine runs it, with the frame's real time and input.
+    void Record(float frameSeconds, const InputFrame& frame);
+
+private:
+    std::FILE* file_ = nullptr;
+    double clock_ = 0;    // start of this frame, accumulated as the replay does
+    float lastDt_ = 0;    // the frame time the replay is using
+    bool held_ = false;
+    Vec2 pointer_{0};
+};
+
+}  // namespace rr

@@ -1,0 +1,57 @@
+// A session played in the window and recorded replays headless to the same result, and the
+// screenshot mode writes a picture of what the window showed.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/store/temp_folder.h"
+
+namespace rr {
+namespace {
+
+class DesktopRecordReplay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display for the window";
+    }
+    std::string P(const std::string& name) const { return "'" + (temp.Path() / name).string() + "'"; }
+    int Run(const std::string& args, std::string* out = nullptr) {
+        const std::string command = "'" + std::string(RR_BINARY) + "' " + args + " >" + P("out") + " 2>" + P("err");
+        const int status = std::system(command.c_str());
+        if (out) {
+            std::ifstream f(temp.Path() / "out");
+            std::stringstream ss;
+            ss << f.rdbuf();
+            *out = ss.str();
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    TempFolder temp;
+};
+
+TEST_F(DesktopRecordReplay, ARecordedWindowSessionReplaysHeadlessToTheSameRun) {
+    // Around the first barrier, under the hanging bar, then twice into the side of the long one.
+    std::ofstream(temp.Path() / "play.txt") << "1.0 swipe left\n4.75 swipe down\n7.6 swipe right\n8.1 swipe right\n";
+    ASSERT_EQ(Run("--screenshot " + P("shot.png") + " --frames 600 --seed 9 --input " + P("play.txt") + " --record " +
+                  P("rec.txt") + " --data-dir " + P("d1")),
+              0);
+    EXPECT_GT(std::filesystem::file_size(temp.Path() / "shot.png"), 10000u);
+
+    std::string played, replayed;
+    ASSERT_EQ(Run("--headless --frames 600 --seed 9 --input " + P("play.txt") + " --data-dir " + P("d2"), &played), 0);
+    ASSERT_EQ(Run("--headless --frames 600 --input " + P("rec.txt") + " --data-dir " + P("d3"), &replayed), 0);
+    const auto a = nlohmann::json::parse(played), b = nlohmann::json::parse(replayed);
+    for (const char* key : {"score", "coins", "lost", "lane", "high_score", "game_time"}) EXPECT_EQ(a[key], b[key]) << key;
+    EXPECT_TRUE(a["lost"].get<bool>());  // the run did something worth replaying
+    EXPECT_GT(a["score"].get<int>(), 50);
+}
+
+}  // namespace
+}  // namespace rr

@@ -1,0 +1,162 @@
+// Renderer tests against a real GL ES context (a hidden window; skipped when there is no display):
+// far-from-origin worlds render identically, the curved world bends down, bones move their
+// vertices, statistics count what was drawn, and stale handles draw nothing.
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/backends/desktop/gl_window.h"
+#include "engine/mesh/mesh_builder.h"
+#include "engine/render/renderer.h"
+
+namespace rr {
+namespace {
+
+class RendererTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        window = new GlWindow();
+        GlWindowConfig config;
+        config.width = 160;
+        config.height = 240;
+        config.hidden = true;
+        config.msaaSamples = 0;
+        if (!window->Open(config)) return;
+        renderer = new Renderer();
+        if (!renderer->Init()) {
+            delete renderer;
+            renderer = nullptr;
+        }
+    }
+    static void TearDownTestSuite() {
+        delete renderer;
+        delete window;
+        renderer = nullptr;
+        window = nullptr;
+    }
+    void SetUp() override {
+        if (renderer == nullptr) GTEST_SKIP() << "no GL ES 3.0 display";
+        renderer->SetGlobalFloat("_Curvature", 0.0f);
+        renderer->SetGlobalFloat("_Trimming", 0.0f);
+    }
+
+    static FrameSettings Frame(double z) {
+        FrameSettings f;
+        f.camera.position = {0.0, 3.5, z - 5.5};
+        f.camera.rotation = RenderCamera::LookRotation(f.camera.position, {0.0, 0.5, z + 5.0});
+        f.fogStart = 500.0f;
+        f.fogEnd = 600.0f;
+        return f;
+    }
+    // Highest row (0 = top) holding a strongly red pixel, or -1.
+    static int TopRedRow(const Bitmap& image) {
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+                if (p[0] > 150 && p[1] < 80 && p[2] < 80) return y;
+            }
+        }
+        return -1;
+    }
+    static Bitmap Draw(const FrameSettings& frame, const std::vector<DrawItem>& items) {
+        renderer->BeginFrame(frame, window->FramebufferSize());
+        for (const DrawItem& item : items) renderer->Draw(item);
+        renderer->EndFrame();
+        return renderer->ReadPixels();
+    }
+
+    static GlWindow* window;
+    static Renderer* renderer;
+};
+GlWindow* RendererTest::window = nullptr;
+Renderer* RendererTest::renderer = nullptr;
+
+DrawItem At(MeshHandle mesh, glm::dvec3 p) {
+    DrawItem item;
+    item.mesh = mesh;
+    item.position = p;
+    return item;
+}
+
+TEST_F(RendererTest, AWorldAMillionUnitsOutRendersLikeOneAtTheOrigin) {
+    const MeshHandle box =
+        renderer->UploadMesh(MeshBuilder().SetColor(ColorHex(0xE04020)).Box({0, 0.5f, 0}, {1, 1, 1}).Build());
+    const MeshHandle ground =
+        renderer->UploadMesh(MeshBuilder().SetColor(ColorHex(0x808080)).Box({0, -0.05f, 0}, {6, 0.1f, 40}).Build());
+    renderer->SetGlobalFloat("_Curvature", 2.0f);
+    renderer->SetGlobalFloat("_Trimming", 0.06f);
+    auto scene = [&](double z) {
+        return Draw(Frame(z), {At(ground, {0, 0, z + 15}), At(box, {-2, 0, z + 4.25}), At(box, {2, 0, z + 9.75})});
+    };
+    const Bitmap near = scene(0.0);
+    const Bitmap far = scene(1000000.0);
+    ASSERT_TRUE(near.Valid());
+    EXPECT_EQ(near.rgba, far.rgba);
+    EXPECT_GE(TopRedRow(near), 0);
+    renderer->ReleaseMesh(box);
+    renderer->ReleaseMesh(ground);
+}
+
+TEST_F(RendererTest, CurvatureBendsTheDistanceDownAndTrimmingKeepsTheNearFlat) {
+    const MeshHandle box =
+        renderer->UploadMesh(MeshBuilder().SetColor(ColorHex(0xE02020)).Box({0, 0.5f, 0}, {2, 1, 1}).Build());
+    auto row = [&](float curvature, float trimming, double z) {
+        renderer->SetGlobalFloat("_Curvature", curvature);
+        renderer->SetGlobalFloat("_Trimming", trimming);
+        return TopRedRow(Draw(Frame(0.0), {At(box, {0, 0, z})}));
+    };
+    const int flat = row(0.0f, 0.0f, 30.0);
+    EXPECT_GT(row(2.0f, 0.0f, 30.0), flat + 5);                 // bent: lower on screen
+    EXPECT_EQ(row(2.0f, 0.5f, 30.0), flat);                     // inside the 50 trimmed units: untouched
+    EXPECT_GT(row(2.0f, 1.5f, 130.0), row(0.0f, 0.0f, 130.0));  // trimming clamps to 1 (100 units)
+    EXPECT_FLOAT_EQ(renderer->GetGlobalFloat("_Trimming"), 1.5f);
+    EXPECT_FLOAT_EQ(renderer->GetGlobalFloat("unset"), 0.0f);
+    renderer->ReleaseMesh(box);
+}
+
+TEST_F(RendererTest, SkinnedVerticesFollowTheirBone) {
+    MeshBuilder b;
+    b.SetColor(ColorHex(0x808080)).SetBone(0).Box({0, -0.05f, 0}, {6, 0.1f, 20});
+    b.SetColor(ColorHex(0xE02020)).SetBone(1).Box({0, 0.5f, 0}, {1, 1, 1});
+    DrawItem item;
+    item.mesh = renderer->UploadMesh(b.Build());
+    item.position = {0, 0, 6};
+    auto topRow = [&](float lift) {
+        const glm::mat4 bones[2] = {glm::mat4(1.0f), glm::translate(glm::mat4(1.0f), glm::vec3(0, lift, 0))};
+        renderer->BeginFrame(Frame(0.0), window->FramebufferSize());
+        renderer->DrawSkinned(item, bones);
+        renderer->EndFrame();
+        return TopRedRow(renderer->ReadPixels());
+    };
+    EXPECT_LT(topRow(1.5f), topRow(0.0f) - 10);  // lifted: higher on screen
+    renderer->ReleaseMesh(item.mesh);
+}
+
+TEST_F(RendererTest, StatsCountDrawsAndStaleHandlesDrawNothing) {
+    const Mesh cube = MeshBuilder().Box({0, 0.5f, 0}, {1, 1, 1}).Build();
+    const MeshHandle a = renderer->UploadMesh(cube);
+    EXPECT_FALSE(renderer->UploadMesh(Mesh{}).Valid());
+    const std::vector<DrawItem> items = {At(a, {0, 0, 3}), At(a, {1, 0, 5}), At(a, {-1, 0, 7})};
+    Draw(Frame(0.0), items);
+    EXPECT_EQ(renderer->Stats().drawCalls, 1 + 3);  // sky + items
+    EXPECT_EQ(renderer->Stats().triangles, 1 + 3 * 12);
+
+    renderer->ReleaseMesh(a);
+    const MeshHandle reused = renderer->UploadMesh(cube);
+    EXPECT_EQ(reused.index, a.index);  // the slot is reused under a new generation
+    Draw(Frame(0.0), items);
+    EXPECT_EQ(renderer->Stats().meshItems, 0);
+
+    const Particle sparks[3] = {{{0, 1, 4}}, {{0, 1.5, 4}}, {{0, 2, 4}}};
+    renderer->BeginFrame(Frame(0.0), window->FramebufferSize());
+    renderer->DrawParticles(sparks);
+    renderer->DrawRect({10, 10, 50, 30}, {glm::vec4(1), 8.0f});
+    renderer->DrawText("42", {10, 100}, TextStyle{});
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->Stats().particles, 3);
+    EXPECT_EQ(renderer->Stats().drawCalls, 1 + 1 + 1);  // sky, one particle batch, one UI batch
+    renderer->ReleaseMesh(reused);
+}
+
+}  // namespace
+}  // namespace rr
