@@ -174,10 +174,12 @@ void ObjectLifecycle::TearDown(std::vector<std::unique_ptr<GameObject>>& roots) 
     if (dirty_) Compact();
 }
 
+// Only to started components: one that has not run its start step has nothing set up to pause.
 void ObjectLifecycle::BroadcastFocus(bool focused) {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = components_[i]; c && c->isActiveAndEnabled()) ComponentHooks::OnApplicationFocus(*c, focused);
+        if (Component* c = components_[i]; c && ComponentHooks::started(*c) && c->isActiveAndEnabled())
+            ComponentHooks::OnApplicationFocus(*c, focused);
 }
 
 void ObjectLifecycle::CallTriggerEnter(GameObject& on, GameObject& other) {

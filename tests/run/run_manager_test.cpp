@@ -111,6 +111,27 @@ TEST_F(RunManager, PauseFreezesTheRunAndTheCountdownRestoresThePace) {
     EXPECT_GT(gameTime(), frozenAt);
 }
 
+// Looking away from the window pauses a run in progress, through the pause button's own
+// operation; the focus news of the very first frame, before anything started, is harmless.
+TEST_F(RunManager, LosingTheFocusPausesOnlyARunInProgress) {
+    LoadTrack();
+    Script("0 focus-lost\n0.5 focus-lost\n");
+    RunFrames(1);
+    EXPECT_FALSE(Shown("PausePanel"));
+    RunFor(0.6);
+    EXPECT_TRUE(Shown("PausePanel"));
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_FALSE(runner().enabled());
+
+    // A lost run has nothing to pause.
+    LoadTrack();
+    ASSERT_TRUE(RunUntil([&] { return runner().isSmash; }, 5));
+    Script("0 focus-lost\n");
+    RunFrames(2);
+    EXPECT_FALSE(Shown("PausePanel"));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
 class RunManagerFlightSound : public RunManager, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(RunManagerFlightSound, PauseStopsAndTheCountdownReplaysTheRocketSoundOnlyInFlight) {
