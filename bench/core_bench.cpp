@@ -4,11 +4,10 @@
 // frames after a warm-up.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
 #include <memory>
 #include <string>
 
+#include "bench/frame_timer.h"
 #include "engine/core/engine.h"
 #include "engine/store/memory_store.h"
 #include "platform/engine_scene.h"
@@ -75,14 +74,9 @@ void BM_CoreFrame(benchmark::State& state) {
 BENCHMARK(BM_CoreFrame)->Args({0, 0})->Args({kObjects, 0})->Args({0, kRoutines})->Args({kObjects, kRoutines})
     ->Unit(benchmark::kMicrosecond);
 
-double MeanFrameMicroseconds() {
-    constexpr int kWarmUp = 600, kFrames = 20000;
+double MeanCoreFrameMicroseconds() {
     CoreScene scene(kObjects, kRoutines);
-    for (int i = 0; i < kWarmUp; ++i) scene.Frame();
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kFrames; ++i) scene.Frame();
-    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-    return spent.count() / kFrames;
+    return MeanFrameMicroseconds(600, 20000, [&] { scene.Frame(); });
 }
 
 }  // namespace
@@ -93,6 +87,6 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("core.frame_us: %.2f us\n", rr::MeanFrameMicroseconds());
+    rr::PrintFigure("core.frame_us", rr::MeanCoreFrameMicroseconds(), "us", 2);
     return 0;
 }

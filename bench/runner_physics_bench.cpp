@@ -3,9 +3,7 @@
 //   runner.physics_frame_us: mean microseconds per frame
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
-
+#include "bench/frame_timer.h"
 #include "content/layers.h"
 #include "engine/core/engine.h"
 #include "engine/store/memory_store.h"
@@ -68,14 +66,9 @@ void BM_RunnerPhysicsFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RunnerPhysicsFrame);
 
-double MeanFrameMicros() {
+double MeanTrackFrameMicroseconds() {
     PhysicsTrack track;
-    for (int i = 0; i < 2000; ++i) track.Frame();
-    constexpr int kFrames = 50000;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kFrames; ++i) track.Frame();
-    const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
-    return took.count() / kFrames;
+    return MeanFrameMicroseconds(2000, 50000, [&] { track.Frame(); });
 }
 
 }  // namespace
@@ -85,6 +78,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("runner.physics_frame_us: %.3f us\n", rr::MeanFrameMicros());
+    rr::PrintFigure("runner.physics_frame_us", rr::MeanTrackFrameMicroseconds(), "us", 3);
     return 0;
 }

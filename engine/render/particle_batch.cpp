@@ -11,32 +11,14 @@
 
 namespace rr {
 
-ParticleBatch::~ParticleBatch() {
-    if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
-    if (vbo_ != 0) glDeleteBuffers(1, &vbo_);
-    if (ibo_ != 0) glDeleteBuffers(1, &ibo_);
-}
-
 bool ParticleBatch::Init() {
     if (!shader_.Build("particles", {shaders::kBend, shaders::kParticleVertex}, {shaders::kParticleFragment})) {
         return false;
     }
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glGenBuffers(1, &ibo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    const auto stride = static_cast<GLsizei>(sizeof(ParticleVertex));
-    auto attribute = [stride](GLuint index, GLint size, size_t offset) {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
-    };
-    attribute(0, 3, offsetof(ParticleVertex, center));
-    attribute(1, 2, offsetof(ParticleVertex, corner));
-    attribute(2, 4, offsetof(ParticleVertex, color));
-    attribute(3, 4, offsetof(ParticleVertex, params));
-    glBindVertexArray(0);
+    buffer_.Init(sizeof(ParticleVertex), {{3, offsetof(ParticleVertex, center)},
+                                          {2, offsetof(ParticleVertex, corner)},
+                                          {4, offsetof(ParticleVertex, color)},
+                                          {4, offsetof(ParticleVertex, params)}});
     return true;
 }
 
@@ -76,14 +58,9 @@ void ParticleBatch::Flush(const ParticleUniforms& uniforms, RenderStats& stats) 
     glUniform2fv(shader_.Uniform("uBend"), 1, glm::value_ptr(uniforms.bend));
     glUniform3fv(shader_.Uniform("uFogColor"), 1, glm::value_ptr(uniforms.fogColor));
     glUniform2fv(shader_.Uniform("uFog"), 1, glm::value_ptr(uniforms.fog));
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(ParticleVertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint32_t)), indices_.data(),
-                 GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
-    glBindVertexArray(0);
+    buffer_.Upload(std::as_bytes(std::span(vertices_)), indices_);
+    buffer_.Draw(0, static_cast<uint32_t>(indices_.size()));
+    buffer_.Unbind();
     ++stats.drawCalls;
     stats.triangles += static_cast<int>(indices_.size() / 3);
     stats.particles += static_cast<int>(queued_.size());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/gl_shader.h"
+#include "engine/render/stream_buffer.h"
 #include "engine/mesh/render_types.h"
 
 namespace rr {
@@ -23,7 +24,6 @@ struct ParticleUniforms {
 class ParticleBatch {
 public:
     ParticleBatch() = default;
-    ~ParticleBatch();
     ParticleBatch(const ParticleBatch&) = delete;
     ParticleBatch& operator=(const ParticleBatch&) = delete;
 
@@ -47,9 +47,7 @@ private:
     };
 
     GlShader shader_;
-    unsigned vao_ = 0;
-    unsigned vbo_ = 0;
-    unsigned ibo_ = 0;
+    StreamBuffer buffer_;
     std::vector<Queued> queued_;
     std::vector<ParticleVertex> vertices_;
     std::vector<uint32_t> indices_;

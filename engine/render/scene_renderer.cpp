@@ -170,7 +170,8 @@ void SceneRenderer::Render(Engine& engine, glm::ivec2 framebuffer) {
         style.size = std::max(14.0f, framebuffer.y * 0.022f);
         style.align = TextAlign::Center;
         style.outlineWidth = style.size * 0.1f;
-        renderer_.DrawText(text, {framebuffer.x * 0.5f, framebuffer.y - style.size * 1.05f}, style);
+        // Bottom centre: the top of the screen belongs to the score, the pause button and coins.
+        renderer_.DrawText(text, {framebuffer.x * 0.5f, style.size * 0.8f}, style);
     }
     renderer_.EndFrame();
 }

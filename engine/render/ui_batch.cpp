@@ -16,32 +16,14 @@ constexpr float kTextMode = 1.0f;
 constexpr float kImageMode = 2.0f;
 }  // namespace
 
-UiBatch::~UiBatch() {
-    if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
-    if (vbo_ != 0) glDeleteBuffers(1, &vbo_);
-    if (ibo_ != 0) glDeleteBuffers(1, &ibo_);
-}
-
 bool UiBatch::Init() {
     if (!shader_.Build("ui", {shaders::kUiVertex}, {shaders::kUiFragment})) return false;
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glGenBuffers(1, &ibo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
-    auto attribute = [stride](GLuint index, GLint size, size_t offset) {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
-    };
-    attribute(0, 2, offsetof(UiVertex, position));
-    attribute(1, 2, offsetof(UiVertex, uv));
-    attribute(2, 4, offsetof(UiVertex, color));
-    attribute(3, 4, offsetof(UiVertex, color2));
-    attribute(4, 4, offsetof(UiVertex, shape));
-    attribute(5, 3, offsetof(UiVertex, localMode));
-    glBindVertexArray(0);
+    buffer_.Init(sizeof(UiVertex), {{2, offsetof(UiVertex, position)},
+                                    {2, offsetof(UiVertex, uv)},
+                                    {4, offsetof(UiVertex, color)},
+                                    {4, offsetof(UiVertex, color2)},
+                                    {4, offsetof(UiVertex, shape)},
+                                    {3, offsetof(UiVertex, localMode)}});
     return true;
 }
 
@@ -123,21 +105,15 @@ void UiBatch::Flush(const glm::ivec2& screen, RenderStats& stats) {
                     static_cast<float>(std::max(screen.y, 1)));
         glUniform2f(shader_.Uniform("uSdf"), static_cast<float>(FontAtlas::kOnEdge), FontAtlas::kPixelDistScale);
         glUniform1i(shader_.Uniform("uTexture"), 0);
-        glBindVertexArray(vao_);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiVertex)), vertices_.data(),
-                     GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint32_t)),
-                     indices_.data(), GL_STREAM_DRAW);
+        buffer_.Upload(std::as_bytes(std::span(vertices_)), indices_);
         glActiveTexture(GL_TEXTURE0);
         for (const Segment& s : segments_) {
             glBindTexture(GL_TEXTURE_2D, s.texture);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(s.indexCount), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(static_cast<size_t>(s.firstIndex) * sizeof(uint32_t)));
+            buffer_.Draw(s.firstIndex, s.indexCount);
             ++stats.drawCalls;
             stats.triangles += static_cast<int>(s.indexCount / 3);
         }
-        glBindVertexArray(0);
+        buffer_.Unbind();
     }
     vertices_.clear();
     indices_.clear();

@@ -9,6 +9,7 @@
 
 #include "engine/mesh/font_atlas.h"
 #include "engine/render/gl_shader.h"
+#include "engine/render/stream_buffer.h"
 #include "engine/mesh/render_types.h"
 
 namespace rr {
@@ -16,7 +17,6 @@ namespace rr {
 class UiBatch {
 public:
     UiBatch() = default;
-    ~UiBatch();
     UiBatch(const UiBatch&) = delete;
     UiBatch& operator=(const UiBatch&) = delete;
 
@@ -47,9 +47,7 @@ private:
                  const UiVertex& common, const glm::vec2& localHalf, unsigned texture);
 
     GlShader shader_;
-    unsigned vao_ = 0;
-    unsigned vbo_ = 0;
-    unsigned ibo_ = 0;
+    StreamBuffer buffer_;
     std::vector<UiVertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<Segment> segments_;

@@ -5,35 +5,17 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/backends/desktop/gl_window.h"
 #include "engine/mesh/mesh_builder.h"
 #include "engine/render/renderer.h"
+#include "tests/desktop/gl_test_context.h"
 
 namespace rr {
 namespace {
 
-class RendererTest : public ::testing::Test {
+class RendererTest : public ::testing::Test, protected GlTestContext<Renderer> {
 protected:
-    static void SetUpTestSuite() {
-        window = new GlWindow();
-        GlWindowConfig config;
-        config.width = 160;
-        config.height = 240;
-        config.hidden = true;
-        config.msaaSamples = 0;
-        if (!window->Open(config)) return;
-        renderer = new Renderer();
-        if (!renderer->Init()) {
-            delete renderer;
-            renderer = nullptr;
-        }
-    }
-    static void TearDownTestSuite() {
-        delete renderer;
-        delete window;
-        renderer = nullptr;
-        window = nullptr;
-    }
+    static void SetUpTestSuite() { OpenContext(160, 240); }
+    static void TearDownTestSuite() { CloseContext(); }
     void SetUp() override {
         if (renderer == nullptr) GTEST_SKIP() << "no GL ES 3.0 display";
         renderer->SetGlobalFloat("_Curvature", 0.0f);
@@ -64,12 +46,7 @@ protected:
         renderer->EndFrame();
         return renderer->ReadPixels();
     }
-
-    static GlWindow* window;
-    static Renderer* renderer;
 };
-GlWindow* RendererTest::window = nullptr;
-Renderer* RendererTest::renderer = nullptr;
 
 DrawItem At(MeshHandle mesh, glm::dvec3 p) {
     DrawItem item;

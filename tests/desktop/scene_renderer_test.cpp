@@ -11,10 +11,10 @@
 
 #include "content/models/model_table.h"
 #include "content/scene_table.h"
-#include "engine/backends/desktop/gl_window.h"
 #include "engine/mesh/model_library.h"
 #include "platform/engine_render.h"
 #include "platform/engine_ui.h"
+#include "tests/desktop/gl_test_context.h"
 #include "tests/support/game_fixture.h"
 
 namespace rr {
@@ -62,29 +62,13 @@ int TopNewWhiteRow(const Bitmap& image, const Bitmap& without) {
 
 constexpr Region kLowerMiddle{0.3f, 0.5f, 0.7f, 0.95f};
 
-class SceneRendererTest : public GameFixture {
+class SceneRendererTest : public GameFixture, protected GlTestContext<SceneRenderer> {
 protected:
     static void SetUpTestSuite() {
         RegisterModels();
-        window = new GlWindow();
-        GlWindowConfig config;
-        config.width = 270;
-        config.height = 480;
-        config.hidden = true;
-        config.msaaSamples = 0;
-        if (!window->Open(config)) return;
-        renderer = new SceneRenderer();
-        if (!renderer->Init()) {
-            delete renderer;
-            renderer = nullptr;
-        }
+        OpenContext(270, 480);
     }
-    static void TearDownTestSuite() {
-        delete renderer;
-        delete window;
-        renderer = nullptr;
-        window = nullptr;
-    }
+    static void TearDownTestSuite() { CloseContext(); }
     void SetUp() override {
         if (renderer == nullptr) GTEST_SKIP() << "no GL ES 3.0 display";
     }
@@ -101,11 +85,7 @@ protected:
     }
 
     MemoryStore secondStore;
-    static GlWindow* window;
-    static SceneRenderer* renderer;
 };
-GlWindow* SceneRendererTest::window = nullptr;
-SceneRenderer* SceneRendererTest::renderer = nullptr;
 
 TEST_F(SceneRendererTest, ATrackFrameStaysFarUnder200DrawCallsAndKeepsItsBatches) {
     LoadTrack();

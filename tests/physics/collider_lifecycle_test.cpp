@@ -12,13 +12,8 @@
 #include "engine/physics/collision_world.h"
 #include "tests/physics/physics_test_helpers.h"
 
-namespace rr {
+namespace rr::physics_test {
 namespace {
-
-using physics_test::AddGround;
-using physics_test::BoxAround;
-using physics_test::kFarZ;
-using physics_test::RunnerShape;
 
 class ColliderLifecycleTest : public ::testing::TestWithParam<double> {
 protected:
@@ -231,4 +226,4 @@ TEST_P(ColliderLifecycleTest, BroadphaseMatchesBruteForceWhileBlocksStream) {
 INSTANTIATE_TEST_SUITE_P(NearAndFar, ColliderLifecycleTest, ::testing::Values(0.0, kFarZ));
 
 }  // namespace
-}  // namespace rr
+}  // namespace rr::physics_test

@@ -13,13 +13,8 @@
 #include "engine/physics/collision_world.h"
 #include "tests/physics/physics_test_helpers.h"
 
-namespace rr {
+namespace rr::physics_test {
 namespace {
-
-using physics_test::AddGround;
-using physics_test::BoxAround;
-using physics_test::kFarZ;
-using physics_test::RunnerShape;
 
 constexpr uint32_t kAll = CollisionWorld::kAllLayers;
 
@@ -407,4 +402,4 @@ TEST_P(ControllerSweepTest, BadInputLeavesTheControllerWhereItWas) {
 INSTANTIATE_TEST_SUITE_P(NearAndFar, ControllerSweepTest, ::testing::Values(0.0, kFarZ));
 
 }  // namespace
-}  // namespace rr
+}  // namespace rr::physics_test
