@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "tests/store/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace rr {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/store/file_store.h"
 #include "engine/store/memory_store.h"
-#include "tests/store/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace rr {
 namespace {

@@ -1,5 +1,5 @@
 // TempFolder: mkdtemp under the system temporary folder.
-#include "tests/store/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <stdlib.h>
 
