@@ -11,6 +11,7 @@ void RegisterGameScenes() {
     // The test track is the game scene until the endless world is laid.
     SceneManager::Register("Game_Scene", BuildTestTrackScene);
     SceneManager::Register("MainMenu_Scene", BuildPlaceholderMenuScene);
+    SceneManager::Register("Wheel_of_Fortune_Scene", BuildPlaceholderWheelScene);
 }
 
 }  // namespace rr

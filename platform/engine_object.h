@@ -3,7 +3,7 @@
 // An object has a name, a tag, a layer, an active flag and a transform with ordered children.
 // Components carry the behaviour; the engine calls their hooks in this order: enable (whenever
 // the component becomes active and enabled), start (once, in the first frame after that),
-// update (every frame while active and enabled), disable, and the contact hooks.
+// update and late update (every frame while active and enabled), disable, and the contact hooks.
 // Destruction is deferred to the end of the frame. References to things that may die are
 // `Ref`s, which read as null once their object is gone.
 #pragma once
@@ -128,6 +128,8 @@ protected:
     virtual void OnEnable() {}
     virtual void Start() {}
     virtual void Update() {}
+    // After every component's update: for what must follow where others moved (cameras).
+    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // The character controller on this object touched `other` during its move.
@@ -136,6 +138,8 @@ protected:
     virtual void OnTriggerEnter(GameObject& /*other*/) {}
     // The game's window gained or lost the player's focus.
     virtual void OnApplicationFocus(bool /*focused*/) {}
+    // The debug view is on: draw debug shapes with rr::Gizmos.
+    virtual void OnDrawGizmos() {}
 
 private:
     friend class GameObject;

@@ -1,5 +1,7 @@
 #include "run/admob_script_game_scene.h"
 
+#include <cstdint>
+
 #include "platform/engine_settings.h"
 #include "platform/engine_store.h"
 #include "run/menu_manager.h"

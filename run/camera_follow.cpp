@@ -12,10 +12,11 @@ void CameraFollow::Start() {
     const DVec3 p = target->position();
     eased_ = {p.x * sideFollow, p.y, p.z};
     transform().SetRotation(DQuat(glm::radians(glm::dvec3(pitchDegrees, 0, 0))));
-    Update();
+    LateUpdate();
 }
 
-void CameraFollow::Update() {
+// After the chicken has moved this frame, wherever the camera sits in the update order.
+void CameraFollow::LateUpdate() {
     if (!target) return;
     const DVec3 p = target->position();
     // Real time: the camera keeps easing while the game is paused or slowed.

@@ -16,7 +16,7 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
+    void LateUpdate() override;
 
 private:
     DVec3 eased_{0.0};

@@ -1,7 +1,7 @@
 #include "run/menu_manager.h"
 
 #include <algorithm>
-#include <climits>
+#include <cstdint>
 
 #include "platform/engine_scene.h"
 #include "platform/engine_store.h"
@@ -55,15 +55,25 @@ void MenuManager::PauseOn() {
     PausePanel->SetActive(true);
 }
 
-// A run in progress pauses when the player looks away from the game.
+// A run in progress pauses when the player looks away from the game; so does one counting
+// down to go on, which goes back to the pause panel.
 void MenuManager::OnApplicationFocus(bool focused) {
-    if (!focused && !player->isSmash && pauseButton && pauseButton->activeInHierarchy()) PauseOn();
+    if (focused || player->isSmash) return;
+    if (pauseButton && pauseButton->activeInHierarchy()) {
+        PauseOn();
+    } else if (ContinuePanel && ContinuePanel->activeInHierarchy()) {
+        StopRoutine(countdown_);
+        continueNumbers->gameObject().SetActive(false);
+        continueNumbers->text = "3";
+        ContinuePanel->SetActive(false);
+        PausePanel->SetActive(true);
+    }
 }
 
 void MenuManager::Сontinue() {
     PausePanel->SetActive(false);
     ContinuePanel->SetActive(true);
-    StartRoutine(СontinueCycle());
+    countdown_ = StartRoutine(СontinueCycle());
 }
 
 Routine MenuManager::СontinueCycle() {

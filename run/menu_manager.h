@@ -38,7 +38,7 @@ public:
     AudioSource* sound_source = nullptr;  // found at start: first child's source
     AudioSource* music_source = nullptr;  // found at start: second child's source
     AdMobScript_GameScene* adMobScript_GameScene = nullptr;
-    AdMob_WheelFortune* adMob_WheelFortune = nullptr;  // null until the wheel exists
+    AdMob_WheelFortune* adMob_WheelFortune = nullptr;
     bool isReload = false;
     bool isGotoMM = false;
     Button* OpenFortuneButton = nullptr;
@@ -69,6 +69,7 @@ private:
     void Leave(const char* scene);
 
     bool saved_ = false;
+    RoutineId countdown_;
 };
 
 }  // namespace rr

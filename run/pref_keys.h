@@ -14,11 +14,4 @@ inline constexpr const char* kGamesShowAds = "GamesShowADS";    // advert interv
 inline constexpr const char* kNumberForAds = "NumberForADS";    // advert counter
 inline constexpr const char* kCheckRockets = "CheckRockets";    // 1 = rocket taken this scene
 
-// The purchase key of each clothing item, by its "Clothing number" (index 0 is unused: the
-// default hat is never bought).
-inline constexpr const char* kClothingPurchase[11] = {
-    "", "Bought_Default_hat", "Bought_Glasses", "Bought_Headphones", "Bought_Mexican_skin",
-    "Bought_Viking_helmet", "Bought_Motorcycle_helmet", "Bought_Wizard_hat", "Bought_Fast_Chicken",
-    "Bought_Space_helmet", "Bought_Shark_skin"};
-
 }  // namespace rr::PrefKeys

@@ -10,21 +10,22 @@ namespace rr {
 
 class Sound_GameScene : public Component {
 public:
+    // The source and the clip names are set in the scene.
     AudioSource* audioSource = nullptr;
-    std::string sound_CoinAndItem = "coin";
-    std::string sound_HitObs = "hit";
-    std::string sound_Jump = "jump";
-    std::string sound_Slide = "slide";
-    std::string sound_RightLeft = "lane_change";
-    std::string sound_Auch = "ouch";
-    std::string sound_ChefLaugh = "cook_laugh";
-    std::string sound_1_ShortRoarChef = "roar_1";
-    std::string sound_2_ShortRoarChef = "roar_2";
-    std::string sound_3_ShortRoarChef = "roar_3";
-    std::string sound_4_ShortRoarChef = "roar_4";
-    std::string sound_Score = "score";
-    std::string sound_NewRecord = "new_record";
-    std::string sound_Reward_X2Coins = "reward";
+    std::string sound_CoinAndItem;
+    std::string sound_HitObs;
+    std::string sound_Jump;
+    std::string sound_Slide;
+    std::string sound_RightLeft;
+    std::string sound_Auch;
+    std::string sound_ChefLaugh;
+    std::string sound_1_ShortRoarChef;
+    std::string sound_2_ShortRoarChef;
+    std::string sound_3_ShortRoarChef;
+    std::string sound_4_ShortRoarChef;
+    std::string sound_Score;
+    std::string sound_NewRecord;
+    std::string sound_Reward_X2Coins;
 
     void PlaySound_CoinAndItem() { Play(sound_CoinAndItem); }
     void PlaySound_HitObs() { Play(sound_HitObs); }

@@ -1,7 +1,8 @@
 #include "runner/player_movement.h"
 
-#include <climits>
+#include <cstdint>
 
+#include "platform/engine_gizmos.h"
 #include "platform/engine_report.h"
 #include "platform/engine_store.h"
 #include "platform/engine_time.h"
@@ -232,6 +233,21 @@ void PlayerMovement::EnvironmentCheck() {
         triggerHit = true;
         StartRoutine(Hit());
     }
+}
+
+// The five rays as the sensing casts them: forward in red (the upper two only while not
+// sliding), sideways in cyan.
+void PlayerMovement::OnDrawGizmos() {
+    const DVec3 at = transform().position();
+    const Color red{1, 0.12f, 0.1f, 1}, cyan{0.1f, 0.95f, 1, 1};
+    const Vec3 forward{0, 0, obstrCheckMaxDistance};
+    Gizmos::DrawRay(at + DVec3(kLowRay), forward, red);
+    if (!isSliding) {
+        Gizmos::DrawRay(at + DVec3(kMiddleRay), forward, red);
+        Gizmos::DrawRay(at + DVec3(kHighRay), forward, red);
+    }
+    Gizmos::DrawRay(at + DVec3(kSideRay), {-wallCheckMaxDistance, 0, 0}, cyan);
+    Gizmos::DrawRay(at + DVec3(kSideRay), {wallCheckMaxDistance, 0, 0}, cyan);
 }
 
 Routine PlayerMovement::Hit() {

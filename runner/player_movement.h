@@ -99,6 +99,7 @@ protected:
     void Update() override;
     void OnControllerColliderHit(GameObject& other) override;
     void OnTriggerEnter(GameObject& other) override;
+    void OnDrawGizmos() override;
 
 private:
     void Animations();

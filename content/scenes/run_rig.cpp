@@ -175,6 +175,11 @@ RunRig BuildRunRig(Scene& scene, double startZ) {
     playerObject.transform().SetPosition({0, 0, startZ});
     auto& cc = playerObject.AddComponent<CharacterController>();
     cc.collisionMask = LayerBit(layers::kGround) | LayerBit(layers::kObstacle);
+    // The front stops 0.15 + radius + skin = 0.27 ahead of the chicken's feet: inside the reach
+    // of the 0.02-long forward rays that start at 0.267, so what it runs into, they see.
+    cc.radius = 0.1f;
+    cc.skinWidth = 0.02f;
+    cc.stepOffset = 0.1f;  // below the low barrier: it must be jumped, not climbed
     auto& player = playerObject.AddComponent<PlayerMovement>();
     player.whatIsWall = layers::kWhatIsWall;
     MenuManager& manager = BuildChickenAttachments(playerObject);
@@ -192,6 +197,20 @@ RunRig BuildRunRig(Scene& scene, double startZ) {
     GameObject& soundObject = scene.CreateObject("Sound_GameScene");
     auto& sounds = soundObject.AddComponent<Sound_GameScene>();
     sounds.audioSource = &Source(soundObject, "", false, false);
+    sounds.sound_CoinAndItem = "coin";
+    sounds.sound_HitObs = "hit";
+    sounds.sound_Jump = "jump";
+    sounds.sound_Slide = "slide";
+    sounds.sound_RightLeft = "lane_change";
+    sounds.sound_Auch = "ouch";
+    sounds.sound_ChefLaugh = "cook_laugh";
+    sounds.sound_1_ShortRoarChef = "roar_1";
+    sounds.sound_2_ShortRoarChef = "roar_2";
+    sounds.sound_3_ShortRoarChef = "roar_3";
+    sounds.sound_4_ShortRoarChef = "roar_4";
+    sounds.sound_Score = "score";
+    sounds.sound_NewRecord = "new_record";
+    sounds.sound_Reward_X2Coins = "reward";
     player.sound_game = &sounds;
     manager.sounds_afterGame = &sounds;
 

@@ -18,7 +18,7 @@ struct RunRig {
 // The chicken starts at z = `startZ` in the middle lane.
 RunRig BuildRunRig(Scene& scene, double startZ);
 
-// The blinking swipe hints that open a run, on the run's canvas.
+// The blinking swipe hints that open a run, on a canvas of their own below the run's.
 void AddControlTutorial(Scene& scene);
 
 }  // namespace rr

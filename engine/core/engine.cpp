@@ -46,7 +46,7 @@ void Engine::RunFrame(float realSeconds, const InputFrame& frameInput) {
     if (frameInput.focusGained) lifecycle.BroadcastFocus(true);
     // 3. Start steps.
     lifecycle.RunStarts();
-    // 4. Interface clicks, then every component's update.
+    // 4. Interface clicks, then every component's update and late update.
     ui.Process(frameInput, screenSize, *scene_, ads.overlay(), ads.overlayShown());
     lifecycle.RunUpdates();
     // 5. Trigger entries found by this frame's moves.

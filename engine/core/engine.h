@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ads/ad_network.h"
 #include "engine/audio/audio_system.h"
@@ -19,8 +20,15 @@
 #include "engine/physics/physics_binding.h"
 #include "engine/ui/ui_events.h"
 #include "platform/engine_store.h"
+#include "platform/engine_ui.h"
 
 namespace rr {
+
+struct GizmoRay {
+    DVec3 from;
+    Vec3 direction;  // its length is the ray's
+    Color color;
+};
 
 class Engine {
 public:
@@ -36,6 +44,9 @@ public:
     void RunFrame(float realSeconds, const InputFrame& frameInput);
 
     Scene* scene() { return scene_.get(); }
+    // Asks every active component to draw its debug shapes and returns them.
+    const std::vector<GizmoRay>& CollectGizmos();
+    void AddGizmoRay(const GizmoRay& ray) { gizmoRays_.push_back(ray); }
     void ReplaceScene(std::unique_ptr<Scene> next);
 
     Vec2 screenSize{1080, 1920};
@@ -54,6 +65,7 @@ public:
 
 private:
     std::unique_ptr<Scene> scene_;
+    std::vector<GizmoRay> gizmoRays_;
 };
 
 }  // namespace rr

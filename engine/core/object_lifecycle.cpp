@@ -12,11 +12,13 @@ public:
     static void OnEnable(Component& c) { c.OnEnable(); }
     static void Start(Component& c) { c.Start(); }
     static void Update(Component& c) { c.Update(); }
+    static void LateUpdate(Component& c) { c.LateUpdate(); }
     static void OnDisable(Component& c) { c.OnDisable(); }
     static void OnDestroy(Component& c) { c.OnDestroy(); }
     static void OnTriggerEnter(Component& c, GameObject& o) { c.OnTriggerEnter(o); }
     static void OnControllerColliderHit(Component& c, GameObject& o) { c.OnControllerColliderHit(o); }
     static void OnApplicationFocus(Component& c, bool focused) { c.OnApplicationFocus(focused); }
+    static void OnDrawGizmos(Component& c) { c.OnDrawGizmos(); }
     static bool& started(Component& c) { return c.started_; }
     static bool& enableCalled(Component& c) { return c.enableCalled_; }
 };
@@ -129,6 +131,10 @@ void ObjectLifecycle::RunUpdates() {
         Component* c = components_[i];
         if (c && ComponentHooks::started(*c) && ComponentHooks::enableCalled(*c)) ComponentHooks::Update(*c);
     }
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && ComponentHooks::started(*c) && ComponentHooks::enableCalled(*c)) ComponentHooks::LateUpdate(*c);
+    }
     if (dirty_) Compact();
 }
 
@@ -180,6 +186,11 @@ void ObjectLifecycle::BroadcastFocus(bool focused) {
     for (size_t i = 0; i < n; ++i)
         if (Component* c = components_[i]; c && ComponentHooks::started(*c) && c->isActiveAndEnabled())
             ComponentHooks::OnApplicationFocus(*c, focused);
+}
+
+void ObjectLifecycle::BroadcastDrawGizmos() {
+    for (Component* c : components_)
+        if (c && ComponentHooks::started(*c) && c->isActiveAndEnabled()) ComponentHooks::OnDrawGizmos(*c);
 }
 
 void ObjectLifecycle::CallTriggerEnter(GameObject& on, GameObject& other) {

@@ -41,6 +41,7 @@ public:
 
     static void CountRoutine(GameObject& object, int delta) { object.routineCount_ += delta; }
     void BroadcastFocus(bool focused);
+    void BroadcastDrawGizmos();
     static void CallTriggerEnter(GameObject& on, GameObject& other);
     static void CallControllerHit(GameObject& on, GameObject& other);
 

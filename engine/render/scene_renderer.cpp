@@ -13,7 +13,6 @@
 #include "platform/engine_effects.h"
 #include "platform/engine_physics.h"
 #include "platform/engine_render.h"
-#include "runner/player_movement.h"
 
 namespace rr {
 
@@ -25,10 +24,8 @@ constexpr float kSunScale = 0.62f;
 constexpr float kAmbientScale = 1.15f;
 
 // Debug drawing.
-constexpr float kForwardRayLength = 0.3f;  // the real rays are 0.02 long: too short to see
-constexpr float kRayThickness = 0.04f;
-constexpr glm::vec4 kRayRed{1.0f, 0.12f, 0.1f, 1.0f};
-constexpr glm::vec4 kRayCyan{0.1f, 0.95f, 1.0f, 1.0f};
+constexpr float kRayThickness = 0.03f;
+constexpr float kRayMarker = 0.07f;
 constexpr glm::vec4 kSolidGreen{0.2f, 1.0f, 0.35f, 0.28f};
 constexpr glm::vec4 kTriggerYellow{1.0f, 0.9f, 0.1f, 0.32f};
 constexpr float kDebugSeeThrough = 0.45f;  // the chicken's alpha in the debug view: its rays start inside it
@@ -276,22 +273,13 @@ void SceneRenderer::DrawDebug(Engine& engine) {
         item.tint = tint;
         renderer_.Draw(item);
     };
-    if (GameObject* player = scene.Find("Player")) {
-        if (const PlayerMovement* runner = player->GetComponent<PlayerMovement>()) {
-            const glm::dvec3 at = player->transform().position();
-            std::vector<Vec3> forward = {PlayerMovement::kLowRay};
-            if (!runner->isSliding)
-                forward.insert(forward.end(), {PlayerMovement::kMiddleRay, PlayerMovement::kHighRay});
-            for (const Vec3& ray : forward) {
-                box(at + glm::dvec3(ray) + glm::dvec3(0, 0, kForwardRayLength * 0.5),
-                    {kRayThickness, kRayThickness, kForwardRayLength}, kRayRed);
-            }
-            const float side = runner->wallCheckMaxDistance;
-            for (double dir : {-1.0, 1.0}) {
-                box(at + glm::dvec3(PlayerMovement::kSideRay) + glm::dvec3(dir * side * 0.5, 0, 0),
-                    {side, kRayThickness, kRayThickness}, kRayCyan);
-            }
-        }
+    // Rays as thin boxes, each with a marker at its origin: the runner's forward rays are only
+    // 0.02 long.
+    for (const GizmoRay& ray : engine.CollectGizmos()) {
+        const glm::vec4 tint(ray.color.r, ray.color.g, ray.color.b, ray.color.a);
+        const glm::vec3 extent = glm::abs(ray.direction) + glm::vec3(kRayThickness);
+        box(ray.from + glm::dvec3(ray.direction) * 0.5, extent, tint);
+        box(ray.from, glm::vec3(kRayMarker), tint);
     }
     scene.ForEachObject([&](GameObject& o) {
         if (!o.activeInHierarchy()) return;

@@ -29,6 +29,32 @@ TEST_F(CoreLifecycleTest, EnableComesBeforeStartAndStartOnceBeforeTheFirstUpdate
     EXPECT_EQ(TakeLog(), (Log{"a.update", "a.update", "a.update"}));
 }
 
+// Logs its update and its late update.
+class LateProbe : public Component {
+public:
+    LateProbe(Log& log, std::string label) : log_(log), label_(std::move(label)) {}
+
+protected:
+    void Update() override { log_.push_back(label_ + ".update"); }
+    void LateUpdate() override { log_.push_back(label_ + ".late"); }
+
+private:
+    Log& log_;
+    std::string label_;
+};
+
+// A camera that follows must see where everything moved, even if it was made first.
+TEST_F(CoreLifecycleTest, LateUpdatesComeAfterEveryComponentsUpdate) {
+    LoadScene([this](Scene& s) {
+        s.CreateObject("Camera").AddComponent<LateProbe>(log, "camera");
+        s.CreateObject("A").AddComponent<HookProbe>(log, "a");
+    });
+    Frame();
+    TakeLog();
+    Frame();
+    EXPECT_EQ(TakeLog(), (Log{"camera.update", "a.update", "camera.late"}));
+}
+
 TEST_F(CoreLifecycleTest, SwitchingOffAndOnBeforeTheFirstFrameStillStartsOnce) {
     GameObject* a = nullptr;
     LoadScene([&](Scene& s) {

@@ -237,6 +237,25 @@ TEST_P(RunAdvertFortuneButton, PressableOnlyWhenTheWheelAdvertWasLoadedAsTheLose
     EXPECT_EQ(Find("FortuneButton").GetComponent<Button>()->interactable, c.pressable);  // never revisited
 }
 
+// The wheel advert saves the run before it shows, and its closing leads to the wheel's scene.
+TEST_F(RunAdvertPacing, TheWheelAdvertSavesTheRunAndItsClosingOpensTheWheelScene) {
+    engine->ads.Configure(1, 1);
+    BootAdverts(2);
+    Load("Game_Scene");
+    EXPECT_FALSE(LoseRun());
+    ASSERT_TRUE(RunUntil([&] { return Shown("LosePanel"); }, 2));
+    RunFor(0.5);
+    const int32_t score = runner().numberOfPlayScore;
+    Press("FortuneButton");
+    ASSERT_TRUE(engine->ads.overlayShown());
+    EXPECT_EQ(store.GetInt("HighScore"), score);
+    EXPECT_TRUE(store.HasKey("numberOfCoins"));
+    Press("AdCloseButton");
+    RunFrames(2);
+    EXPECT_EQ(SceneName(), "Wheel_of_Fortune_Scene");
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
 INSTANTIATE_TEST_SUITE_P(RunWheelLatency, RunAdvertFortuneButton,
                          ::testing::Values(FortuneCase{1, true}, FortuneCase{2.5, true}, FortuneCase{5, false}));
 

@@ -132,6 +132,27 @@ TEST_F(RunManager, LosingTheFocusPausesOnlyARunInProgress) {
     EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
+// Looking away during the countdown goes back to the pause panel rather than running on.
+TEST_F(RunManager, LosingTheFocusDuringTheCountdownGoesBackToThePausePanel) {
+    LoadTrack();
+    ASSERT_TRUE(RunToGameTime(1.0));
+    Click("PauseButton");
+    Click("ContinueButton");
+    RunFor(1.0);
+    ASSERT_TRUE(Shown("ContinueNumber"));
+    Script("0 focus-lost\n");
+    RunFrames(1);
+    EXPECT_TRUE(Shown("PausePanel"));
+    EXPECT_FALSE(Shown("ContinuePanel"));
+    EXPECT_EQ(TextOf("ContinueNumber").text, "3");
+    RunFor(3);  // the stopped countdown does not resume the run
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_FALSE(runner().enabled());
+    Click("ContinueButton");  // and a new one counts from the start
+    ASSERT_TRUE(RunUntil([&] { return runner().enabled(); }, 3));
+    EXPECT_FLOAT_EQ(Time::timeScale(), manager().timeSpeed);
+}
+
 class RunManagerFlightSound : public RunManager, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(RunManagerFlightSound, PauseStopsAndTheCountdownReplaysTheRocketSoundOnlyInFlight) {

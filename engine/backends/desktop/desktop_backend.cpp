@@ -75,9 +75,6 @@ int RunDesktop(const DesktopOptions& options) {
         const double frameStart = window.Seconds();
         window.PollEvents();
         InputFrame live = windowInput.Take();
-        if (windowInput.fullscreenPressed) window.ToggleFullscreen();
-        if (windowInput.debugPressed) renderer.debugView = !renderer.debugView;
-        windowInput.fullscreenPressed = windowInput.debugPressed = false;
 
         float dt;
         InputFrame frame;
@@ -91,6 +88,11 @@ int RunDesktop(const DesktopOptions& options) {
         }
         last = frameStart;
         clock += dt;
+        // The window's own keys, played or scripted.
+        for (Key k : frame.keysDown) {
+            if (k == Key::F3) renderer.debugView = !renderer.debugView;
+            if (k == Key::F11) window.ToggleFullscreen();
+        }
         recorder.Record(dt, frame);
 
         const glm::ivec2 fb = window.FramebufferSize();

@@ -17,6 +17,9 @@ bool ToGameKey(WindowKey k, Key* out) {
         case WindowKey::Escape: *out = Key::Escape; return true;
         case WindowKey::P: *out = Key::P; return true;
         case WindowKey::Enter: *out = Key::Enter; return true;
+        case WindowKey::F1: *out = Key::F1; return true;
+        case WindowKey::F3: *out = Key::F3; return true;
+        case WindowKey::F11: *out = Key::F11; return true;
         default: return false;
     }
 }
@@ -33,8 +36,6 @@ WindowInput::WindowInput(GlWindow& window) {
     window.onCursorMove = [this](glm::dvec2 pixel) { pending_.mouse = Vec2(pixel); };
     window.onKey = [this](const WindowKeyEvent& e) {
         if (!e.pressed || e.repeat) return;
-        if (e.key == WindowKey::F11) fullscreenPressed = true;
-        if (e.key == WindowKey::F3) debugPressed = true;
         Key k;
         if (ToGameKey(e.key, &k)) pending_.keysDown.push_back(k);
     };

@@ -12,9 +12,6 @@ public:
     explicit WindowInput(GlWindow& window);
     // The input gathered since the last call; the button's held state carries over.
     InputFrame Take();
-    // Window keys the backend handles itself this frame.
-    bool fullscreenPressed = false;
-    bool debugPressed = false;
 
 private:
     InputFrame pending_;
