@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
@@ -59,8 +60,9 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine* out, 
         } else if (a == "--seed") {
             if (!value(&v)) return false;
             char* end = nullptr;
+            errno = 0;
             const unsigned long long s = std::strtoull(v.c_str(), &end, 10);
-            if (v.empty() || *end != '\0' || v[0] == '-') {
+            if (v.empty() || *end != '\0' || v[0] == '-' || errno == ERANGE) {
                 *error = "--seed needs a whole number, not \"" + v + "\"";
                 return false;
             }
@@ -73,7 +75,7 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine* out, 
             if (!value(&v)) return false;
             int w = 0, h = 0;
             char x = 0, rest = 0;
-            if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w < 64 || h < 64 ||
+            if (std::sscanf(v.c_str(), "%6d%c%6d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w < 64 || h < 64 ||
                 w > 16384 || h > 16384) {
                 *error = "--screen needs WIDTHxHEIGHT in pixels, not \"" + v + "\"";
                 return false;

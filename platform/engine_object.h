@@ -116,7 +116,8 @@ public:
     void SetEnabled(bool on);
     bool isActiveAndEnabled() const;
 
-    // Starts a routine owned by this component; its first step runs before this returns.
+    // Starts a routine owned by this component; its first step runs before this returns. On an
+    // inactive object nothing runs: the routine would stop at once anyway.
     RoutineId StartRoutine(Routine routine);
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
@@ -213,7 +214,8 @@ public:
     // Depth-first search below this object (itself excluded) for an object of that name.
     GameObject* FindInChildren(const std::string& name);
 
-    const std::shared_ptr<void>& life() const { return life_; }
+    // Expires when the object is destroyed; what Refs watch.
+    std::weak_ptr<void> life() const { return life_; }
     Scene* scene() const { return scene_; }
 
 private:

@@ -49,6 +49,9 @@ public:
     uint32_t Move(const Vec3& motion);
     bool isGrounded() const { return grounded_; }
 
+protected:
+    void OnDisable() override;
+
 private:
     bool grounded_ = false;
 };

@@ -8,7 +8,7 @@ namespace rr::Random {
 void InitState(uint64_t seed);
 // Uniform in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
 int Range(int minInclusive, int maxExclusive);
-// Uniform in [min, max].
+// Uniform in [min, max).
 float Range(float min, float max);
 float value();  // uniform in [0, 1)
 

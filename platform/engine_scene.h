@@ -52,7 +52,7 @@ struct AsyncLoad {
     std::string sceneName;
     bool isDone = false;
     float progress = 0;  // 0 to 1; a loading bar follows it
-    bool failed = false; // the name was unknown
+    bool failed = false; // the name was unknown, or a later load replaced this one
 };
 
 namespace SceneManager {

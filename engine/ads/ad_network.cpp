@@ -105,8 +105,11 @@ void AdNetwork::Tick(double now) {
         Slot* s = Get(slot);
         if (!s || !s->owner) continue;
         auto handlers = s->handlers;  // a handler may destroy the advert or load a scene
-        InterstitialAd* owner = s->owner;
-        for (auto& h : handlers) h(*owner, AdEventArgs{});
+        for (auto& h : handlers) {
+            s = Get(slot);  // once a handler destroyed the advert, the rest have no sender
+            if (!s || !s->owner) break;
+            h(*s->owner, AdEventArgs{});
+        }
     }
 }
 

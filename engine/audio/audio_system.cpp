@@ -19,7 +19,7 @@ void AudioSystem::SetOutput(AudioOutput* out) {
 }
 
 void AudioSystem::Record(AudioEvent::Kind kind, const std::string& clip, const std::string& source) {
-    events_.push_back({kind, clip, source, Engine::Get().time.frameCount});
+    if (recordEvents) events_.push_back({kind, clip, source, Engine::Get().time.frameCount});
 }
 
 int AudioSystem::CountOf(const std::string& clip, AudioEvent::Kind kind) const {
@@ -42,8 +42,7 @@ bool AudioSystem::GetMixerDecibels(const std::string& parameter, float* decibels
     return true;
 }
 
-void AudioSystem::EndFrame(int64_t frame) {
-    frame_ = frame;
+void AudioSystem::EndFrame() {
     if (output_) output_->Update();
 }
 

@@ -32,13 +32,14 @@ public:
     bool SetMixerDecibels(const std::string& parameter, float decibels);
     bool GetMixerDecibels(const std::string& parameter, float* decibels) const;
 
-    void EndFrame(int64_t frame);
+    void EndFrame();
+    // Off where nobody reads the record (the desktop game), so a long session does not grow it.
+    bool recordEvents = true;
 
 private:
     AudioOutput* output_ = nullptr;
     std::vector<AudioEvent> events_;
     std::map<std::string, float> mixer_{{"MMAudioMaster", 0.0f}, {"GameAudioMaster", 0.0f}};
-    int64_t frame_ = 0;
 };
 
 }  // namespace rr

@@ -16,7 +16,7 @@ struct SoundData {
 };
 
 namespace SoundLibrary {
-// `make` runs when a backend first needs the clip.
+// `make` builds the clip's data each time a backend asks for it (once, as it starts).
 void Register(const std::string& name, std::function<SoundData()> make);
 void ForEach(const std::function<void(const std::string& name, const SoundData& data)>& visit);
 bool Has(const std::string& name);

@@ -13,9 +13,11 @@ Engine::Engine(PrefStore& s, uint64_t seed) : store(s), random(seed) {
     g_engine = this;
     scene_ = std::make_unique<Scene>("");
     ads.CreateOverlay();
+    ads.Seed(seed);
 }
 
 Engine::~Engine() {
+    ReplaceScene(nullptr);
     scene_.reset();
     ads.DestroyOverlay();
     routines.StopAll();
@@ -30,9 +32,12 @@ Engine& Engine::Get() {
 bool Engine::exists() { return g_engine != nullptr; }
 
 void Engine::ReplaceScene(std::unique_ptr<Scene> next) {
-    scene_.reset();
-    physics.Clear();
+    // The new scene is current while the old one is torn down, so a hook that makes objects
+    // as its scene goes never finds no scene.
+    std::unique_ptr<Scene> old = std::move(scene_);
     scene_ = next ? std::move(next) : std::make_unique<Scene>("");
+    old.reset();
+    physics.Clear();
 }
 
 void Engine::RunFrame(float realSeconds, const InputFrame& frameInput) {
@@ -55,7 +60,7 @@ void Engine::RunFrame(float realSeconds, const InputFrame& frameInput) {
     routines.ResumeDue();
     routines.ResumeEndOfFrame();
     lifecycle.FlushDestroyed();
-    audio.EndFrame(time.frameCount);
+    audio.EndFrame();
 }
 
 PrefStore& Prefs() { return Engine::Get().store; }

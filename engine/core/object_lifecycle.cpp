@@ -145,8 +145,9 @@ void ObjectLifecycle::Compact() {
 }
 
 namespace {
+// Index loops throughout: a hook may add components, children or root objects.
 void CallDestroyHooks(GameObject& o) {
-    for (auto& c : o.components()) ComponentHooks::OnDestroy(*c);
+    for (size_t i = 0; i < o.components().size(); ++i) ComponentHooks::OnDestroy(*o.components()[i]);
     for (int i = 0; i < o.transform().childCount(); ++i) CallDestroyHooks(o.transform().GetChild(i)->gameObject());
 }
 }  // namespace
@@ -162,20 +163,21 @@ void ObjectLifecycle::FlushDestroyed() {
             o->SetActiveInHierarchy(false);
             if (wasActive) Deactivated(*o);
             CallDestroyHooks(*o);
-            if (ref) o->DetachFromOwner().reset();
+            o->DetachFromOwner().reset();
         }
     }
     if (dirty_) Compact();
 }
 
 void ObjectLifecycle::TearDown(std::vector<std::unique_ptr<GameObject>>& roots) {
-    for (auto& r : roots) {
-        if (r->activeInHierarchy()) {
-            r->SetActiveInHierarchy(false);
-            Deactivated(*r);
+    for (size_t i = 0; i < roots.size(); ++i) {
+        GameObject& r = *roots[i];
+        if (r.activeInHierarchy()) {
+            r.SetActiveInHierarchy(false);
+            Deactivated(r);
         }
     }
-    for (auto& r : roots) CallDestroyHooks(*r);
+    for (size_t i = 0; i < roots.size(); ++i) CallDestroyHooks(*roots[i]);
     while (!roots.empty()) roots.pop_back();
     if (dirty_) Compact();
 }
@@ -189,8 +191,10 @@ void ObjectLifecycle::BroadcastFocus(bool focused) {
 }
 
 void ObjectLifecycle::BroadcastDrawGizmos() {
-    for (Component* c : components_)
-        if (c && ComponentHooks::started(*c) && c->isActiveAndEnabled()) ComponentHooks::OnDrawGizmos(*c);
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = components_[i]; c && ComponentHooks::started(*c) && c->isActiveAndEnabled())
+            ComponentHooks::OnDrawGizmos(*c);
 }
 
 void ObjectLifecycle::CallTriggerEnter(GameObject& on, GameObject& other) {

@@ -19,7 +19,9 @@ std::shared_ptr<AsyncLoad> SceneLoader::Request(const std::string& name) {
         load->failed = true;
         return load;
     }
-    // A later request wins, as the last button pressed decides where the game goes.
+    // A later request wins, as the last button pressed decides where the game goes; the one it
+    // replaces will never finish and says so.
+    if (pending_) pending_->failed = true;
     pending_ = load;
     pending_->progress = 0.9f;
     return load;
@@ -39,7 +41,6 @@ bool SceneLoader::LoadNow(Engine& engine, const std::string& name) {
         std::fprintf(stderr, "roostrush: no scene named \"%s\"\n", name.c_str());
         return false;
     }
-    engine.ReplaceScene(nullptr);  // the old scene goes first: nothing of it survives
     auto scene = std::make_unique<Scene>(name);
     Scene& s = *scene;
     engine.ReplaceScene(std::move(scene));

@@ -41,16 +41,40 @@ void PhysicsBinding::Add(BoxCollider& c) {
 void PhysicsBinding::Remove(BoxCollider& c) {
     if (!c.id_) return;
     world_.Remove(Unpack(c.id_));
-    for (auto it = overlapping_.begin(); it != overlapping_.end();)
-        it = it->second == c.id_ ? overlapping_.erase(it) : std::next(it);
+    std::erase_if(overlapping_, [&](const Overlap& o) { return o.trigger == c.id_; });
     c.id_ = 0;
 }
 
 void PhysicsBinding::Refresh(BoxCollider& c) {
-    // The kind or layer may have changed: put it in afresh.
+    // The kind or layer may have changed: put it in afresh, keeping what it overlaps, so a
+    // controller inside a trigger that is resized does not enter it again.
     if (!c.id_) return;
-    Remove(c);
+    const uint64_t old = c.id_;
+    world_.Remove(Unpack(old));
+    c.id_ = 0;
     Add(c);
+    for (Overlap& o : overlapping_)
+        if (o.trigger == old) o.trigger = c.id_;
+}
+
+void PhysicsBinding::ForgetController(const GameObject& controller) {
+    std::erase_if(overlapping_, [&](const Overlap& o) {
+        const GameObject* c = o.controller.get();
+        return !c || c == &controller;
+    });
+}
+
+bool PhysicsBinding::Overlapping(const GameObject& controller, uint64_t trigger) const {
+    for (const Overlap& o : overlapping_)
+        if (o.trigger == trigger && o.controller.get() == &controller) return true;
+    return false;
+}
+
+void PhysicsBinding::SetOwnCollidersEnabled(GameObject& object, bool enabled) {
+    if (!object.hasColliders_) return;
+    for (auto& comp : object.components())
+        if (auto* box = dynamic_cast<BoxCollider*>(comp.get()); box && box->id_)
+            world_.SetEnabled(Unpack(box->id_), enabled);
 }
 
 void PhysicsBinding::TransformChanged(GameObject& object) { dirty_.emplace_back(&object); }
@@ -82,37 +106,42 @@ uint32_t PhysicsBinding::MoveController(CharacterController& cc, const Vec3& mot
     shape.stepHeight = cc.stepOffset;
     glm::dvec3 m(motion);
     if (!std::isfinite(m.x) || !std::isfinite(m.y) || !std::isfinite(m.z)) m = glm::dvec3(0.0);
+    MoveResult nestedResult;
+    std::vector<Ref<GameObject>> nestedTouched;
+    MoveResult& result = moving_ ? nestedResult : moveScratch_;
+    std::vector<Ref<GameObject>>& touched = moving_ ? nestedTouched : touchedScratch_;
+
+    // The controller's own colliders neither stop it nor count as entered.
+    SetOwnCollidersEnabled(self, false);
     world_.MoveController(shape, self.transform().position(), m, cc.collisionMask, CollisionWorld::kAllLayers,
-                          moveScratch_);
-    self.transform().SetPosition(moveScratch_.position);
-    *grounded = moveScratch_.grounded;
+                          result);
+    SetOwnCollidersEnabled(self, true);
+    self.transform().SetPosition(result.position);
+    *grounded = result.grounded;
 
     uint32_t flags = CharacterController::None;
-    touchedScratch_.clear();
-    for (const ControllerContact& c : moveScratch_.touched) {
+    touched.clear();
+    for (const ControllerContact& c : result.touched) {
         if (c.normal.y > 0.5) flags |= CharacterController::Below;
         else if (c.normal.y < -0.5) flags |= CharacterController::Above;
         else flags |= CharacterController::Sides;
-        if (BoxCollider* box = ColliderOf(world_, c.collider)) touchedScratch_.emplace_back(&box->gameObject());
+        if (BoxCollider* box = ColliderOf(world_, c.collider)) touched.emplace_back(&box->gameObject());
     }
-    if (moveScratch_.grounded) flags |= CharacterController::Below;
+    if (result.grounded) flags |= CharacterController::Below;
 
     // Entries: triggers overlapped in this move that were not overlapped after the last one.
-    std::set<std::pair<const GameObject*, uint64_t>> now;
-    for (ColliderId id : moveScratch_.triggers) {
-        const uint64_t packed = Pack(id);
-        now.insert({&self, packed});
-        if (!overlapping_.count({&self, packed}))
+    for (ColliderId id : result.triggers)
+        if (!Overlapping(self, Pack(id)))
             if (BoxCollider* box = ColliderOf(world_, id)) entries_.push_back({&self, &box->gameObject()});
-    }
-    for (auto it = overlapping_.begin(); it != overlapping_.end();)
-        it = it->first == &self ? overlapping_.erase(it) : std::next(it);
-    overlapping_.insert(now.begin(), now.end());
+    ForgetController(self);
+    for (ColliderId id : result.triggers) overlapping_.push_back({&self, Pack(id)});
 
     // Contact callbacks last: a handler may move or destroy things.
-    for (auto& ref : touchedScratch_)
+    ++moving_;
+    for (auto& ref : touched)
         if (GameObject* other = ref.get(); other && self.activeInHierarchy())
             ObjectLifecycle::CallControllerHit(self, *other);
+    --moving_;
     return flags;
 }
 
@@ -128,6 +157,7 @@ bool PhysicsBinding::Raycast(const DVec3& origin, const Vec3& direction, float m
 }
 
 void PhysicsBinding::DeliverTriggers() {
+    Sync();  // once a frame at least, so boxes that moved without a query do not pile up
     std::vector<Entry> batch;
     batch.swap(entries_);
     for (Entry& e : batch) {
@@ -135,7 +165,7 @@ void PhysicsBinding::DeliverTriggers() {
         GameObject* b = e.trigger.get();
         if (!a || !b) continue;
         ObjectLifecycle::CallTriggerEnter(*a, *b);
-        if (e.trigger.get() && e.controller.get()) ObjectLifecycle::CallTriggerEnter(*b, *a);
+        ObjectLifecycle::CallTriggerEnter(*b, *a);
     }
 }
 
@@ -153,6 +183,8 @@ void BoxCollider::Refresh() {
 BoxCollider::~BoxCollider() {
     if (Engine::exists()) Engine::Get().physics.Remove(*this);
 }
+
+void CharacterController::OnDisable() { Engine::Get().physics.ForgetController(gameObject()); }
 
 uint32_t CharacterController::Move(const Vec3& motion) {
     return Engine::Get().physics.MoveController(*this, motion, &grounded_);

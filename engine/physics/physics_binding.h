@@ -4,8 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
-#include <utility>
 #include <vector>
 
 #include "engine/physics/collision_world.h"
@@ -18,6 +16,8 @@ public:
     void Add(BoxCollider& c);
     void Remove(BoxCollider& c);
     void Refresh(BoxCollider& c);
+    // The controller left the game (switched off or destroyed): it overlaps nothing any more.
+    void ForgetController(const GameObject& controller);
     // The object's transform (or layer) changed: its colliders refresh before the next query.
     void TransformChanged(GameObject& object);
 
@@ -29,23 +29,29 @@ public:
     void Clear();
 
     CollisionWorld& world() { return world_; }
-    size_t colliderCount() const { return colliders_.size(); }
 
 private:
     void Sync();
     Aabb WorldBox(const BoxCollider& c) const;
+    void SetOwnCollidersEnabled(GameObject& object, bool enabled);
+    bool Overlapping(const GameObject& controller, uint64_t trigger) const;
 
     CollisionWorld world_;
-    std::vector<BoxCollider*> colliders_;  // by slot; see BoxCollider::id_
     std::vector<Ref<GameObject>> dirty_;
-    // Pairs (controller object, trigger collider id) overlapping after the last move; an entry is
-    // a pair that was not overlapping before.
-    std::set<std::pair<const GameObject*, uint64_t>> overlapping_;
+    // A controller and a trigger collider that overlapped after the controller's last move; an
+    // entry is a pair that did not overlap before.
+    struct Overlap {
+        Ref<GameObject> controller;
+        uint64_t trigger;
+    };
+    std::vector<Overlap> overlapping_;
     struct Entry {
         Ref<GameObject> controller;
         Ref<GameObject> trigger;
     };
     std::vector<Entry> entries_;
+    // Buffers of the outermost move; a move made from inside a contact callback uses its own.
+    int moving_ = 0;
     MoveResult moveScratch_;
     std::vector<Ref<GameObject>> touchedScratch_;
 };

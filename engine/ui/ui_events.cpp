@@ -49,6 +49,10 @@ void UiEvents::Process(const InputFrame& in, Vec2 screen, Scene& scene, Scene& o
         at = t.position;
         down = down || t.phase == TouchPhase::Began;
         up = up || t.phase == TouchPhase::Ended;
+        if (t.phase == TouchPhase::Canceled) {  // the system took the finger: no click
+            if (Button* b = pressed_.get()) b->pressed_ = false;
+            pressed_ = nullptr;
+        }
     }
     if (down) {
         if (Button* old = pressed_.get()) old->pressed_ = false;

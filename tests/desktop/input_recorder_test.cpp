@@ -50,7 +50,7 @@ TEST(DesktopRecorder, ARecordedSessionReplaysFrameForFrame) {
     const std::vector<Frame> played = PlayedSession();
     {
         InputRecorder recorder;
-        ASSERT_TRUE(recorder.Open(path.string(), 42));
+        ASSERT_TRUE(recorder.Open(path.string(), 42, "MainMenu_Scene", {540, 960}));
         for (const Frame& f : played) recorder.Record(f.dt, f.input);
     }
     InputScript script;
@@ -58,6 +58,8 @@ TEST(DesktopRecorder, ARecordedSessionReplaysFrameForFrame) {
     ASSERT_TRUE(InputScript::Load(path.string(), &script, &error)) << error;
     EXPECT_TRUE(script.hasSeed);
     EXPECT_EQ(script.seed, 42u);
+    EXPECT_EQ(script.scene, "MainMenu_Scene");
+    EXPECT_EQ(script.screen, Vec2(540, 960));
 
     InputPlayer player(script, {1080, 1920}, 1.0f / 60.0f);
     double clock = 0;

@@ -53,5 +53,17 @@ TEST_F(DesktopRecordReplay, ARecordedWindowSessionReplaysHeadlessToTheSameRun) {
     EXPECT_GT(a["score"].get<int>(), 50);
 }
 
+// Presses land where the window had its buttons: the replay takes the recorded scene and
+// screen size, not the simulator's defaults.
+TEST_F(DesktopRecordReplay, ARecordedButtonPressReplaysOnTheRecordedScreen) {
+    std::ofstream(temp.Path() / "menu.txt") << "0.5 click PlayButton\n";
+    ASSERT_EQ(Run("--screenshot " + P("shot.png") + " --frames 60 --scene MainMenu_Scene --input " + P("menu.txt") +
+                  " --record " + P("rec.txt") + " --data-dir " + P("d1")),
+              0);
+    std::string replayed;
+    ASSERT_EQ(Run("--headless --frames 60 --input " + P("rec.txt") + " --data-dir " + P("d2"), &replayed), 0);
+    EXPECT_EQ(nlohmann::json::parse(replayed)["scene"], "Game_Scene");
+}
+
 }  // namespace
 }  // namespace rr

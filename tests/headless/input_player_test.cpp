@@ -23,7 +23,7 @@ InputScript ParseOrFail(const std::string& text) {
     return script;
 }
 
-// Plays `frames` frames as the headless backend does: each frame's clock is where it ends.
+// Plays `frames` frames as the headless backend does, each starting where the last one ended.
 std::vector<InputFrame> Play(const InputScript& script, int frames, float frameSeconds) {
     InputPlayer player(script, kScreen, frameSeconds);
     std::vector<InputFrame> out;
@@ -84,6 +84,21 @@ INSTANTIATE_TEST_SUITE_P(Headless, HeadlessPlayerLandTest,
                                            LandCase{"FiftiethsOneSecond", 0.02f, "1", 50},
                                            LandCase{"FiftiethsLater", 0.02f, "2.4", 120}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A tap or the start of a swipe shorter than a frame still shows the finger coming down.
+TEST(HeadlessPlayerTest, TouchThatBeginsAndMovesOrEndsInOneFrameStillBegins) {
+    const std::vector<InputFrame> f =
+        Play(ParseOrFail("0.1 touch-begin 1 10 10\n0.1 touch-move 1 50 10\n0.3 touch-begin 2 5 5\n0.3 touch-end 2 6 6\n"),
+             6, 0.1f);
+    ASSERT_EQ(f[0].touches.size(), 1u);
+    EXPECT_EQ(f[0].touches[0].phase, TouchPhase::Began);
+    EXPECT_EQ(f[0].touches[0].position, Vec2(50, 10));
+    ASSERT_EQ(f[2].touches.size(), 2u);
+    EXPECT_EQ(f[2].touches[1].phase, TouchPhase::Began);
+    EXPECT_EQ(f[3].touches[1].phase, TouchPhase::Ended);
+    EXPECT_EQ(f[3].touches[1].position, Vec2(6, 6));
+    EXPECT_EQ(f[4].touches.size(), 1u);
+}
 
 TEST(HeadlessPlayerTest, TouchGoesThroughBeganMovedStationaryEndedThenIsGone) {
     const InputScript script = ParseOrFail(

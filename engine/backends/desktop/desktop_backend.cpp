@@ -56,17 +56,19 @@ int RunDesktop(const DesktopOptions& options) {
 
     FileStore store(DataFolder(options.run.dataDir));
     const uint64_t seed = script.hasSeed ? script.seed : options.run.seed;
+    OpenAlOutput sound;  // before the engine: its sources stop when the scene is torn down
     Engine engine(store, seed);
-    OpenAlOutput sound;
     if (!screenshot && sound.Open()) engine.audio.SetOutput(&sound);
+    engine.audio.recordEvents = false;
     engine.screenSize = Vec2(window.FramebufferSize());
-    engine.loader.LoadNow(engine, options.run.scene);
+    const std::string scene = script.scene.empty() ? options.run.scene : script.scene;
+    if (!engine.loader.LoadNow(engine, scene)) return 2;
 
     // A script (or a screenshot) plays fixed frames; otherwise the player and the clock drive.
     const bool scripted = screenshot || !options.run.inputPath.empty();
     InputPlayer player(script, engine.screenSize, options.run.dt);
     InputRecorder recorder;
-    if (!options.recordPath.empty() && !recorder.Open(options.recordPath, seed)) return 2;
+    if (!options.recordPath.empty() && !recorder.Open(options.recordPath, seed, scene, engine.screenSize)) return 2;
 
     double clock = 0;
     double last = window.Seconds();

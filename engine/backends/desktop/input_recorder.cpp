@@ -6,14 +6,17 @@ InputRecorder::~InputRecorder() {
     if (file_) std::fclose(file_);
 }
 
-bool InputRecorder::Open(const std::string& path, uint64_t seed) {
+bool InputRecorder::Open(const std::string& path, uint64_t seed, const std::string& scene, Vec2 screen) {
     file_ = std::fopen(path.c_str(), "w");
     if (!file_) {
         std::fprintf(stderr, "roostrush: cannot write the recording %s\n", path.c_str());
         return false;
     }
-    std::fprintf(file_, "# Roost Rush recording: replay with roostrush --headless --input FILE\n");
+    std::fprintf(file_, "# Roost Rush recording: replay with roostrush --headless --input FILE --frames N\n");
+    std::fprintf(file_, "# and a data folder that holds what the player's held when it began.\n");
     std::fprintf(file_, "0 seed %llu\n", static_cast<unsigned long long>(seed));
+    std::fprintf(file_, "0 scene %s\n", scene.c_str());
+    std::fprintf(file_, "0 screen %dx%d\n", static_cast<int>(screen.x), static_cast<int>(screen.y));
     return true;
 }
 

@@ -14,7 +14,7 @@ namespace rr {
 class InputRecorder {
 public:
     ~InputRecorder();
-    bool Open(const std::string& path, uint64_t seed);
+    bool Open(const std::string& path, uint64_t seed, const std::string& scene, Vec2 screen);
     // Call once per frame, before the engine runs it, with the frame's real time and input.
     void Record(float frameSeconds, const InputFrame& frame);
 

@@ -18,11 +18,13 @@ int RunHeadless(const HeadlessOptions& options) {
         return 2;
     }
     FileStore store(DataFolder(options.dataDir));
+    // A recording replays in the seed, scene and screen it was played with.
     Engine engine(store, script.hasSeed ? script.seed : options.seed);
-    engine.screenSize = options.screen;
-    engine.loader.LoadNow(engine, options.scene);
+    const Vec2 screen = script.screen.x > 0 ? script.screen : options.screen;
+    engine.screenSize = screen;
+    if (!engine.loader.LoadNow(engine, script.scene.empty() ? options.scene : script.scene)) return 2;
 
-    InputPlayer player(script, options.screen, options.dt);
+    InputPlayer player(script, screen, options.dt);
     double clock = 0;
     for (long long n = 0; n < options.frames; ++n) {
         InputFrame frame = player.Next(clock);

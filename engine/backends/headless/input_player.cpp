@@ -53,7 +53,7 @@ void InputPlayer::Unfold(const ScriptEvent& e) {
     steps_.push_back({0, e});
 }
 
-void InputPlayer::Apply(const ScriptEvent& e, InputFrame& f) {
+void InputPlayer::Apply(const ScriptEvent& e, InputFrame& f, std::deque<Step>& later) {
     using T = ScriptEvent::Type;
     switch (e.type) {
         case T::Press:
@@ -68,8 +68,23 @@ void InputPlayer::Apply(const ScriptEvent& e, InputFrame& f) {
             pointer_ = e.position;
             break;
         case T::TouchBegin: touches_[e.id] = {e.id, TouchPhase::Began, e.position}; break;
-        case T::TouchMove: touches_[e.id] = {e.id, TouchPhase::Moved, e.position}; break;
-        case T::TouchEnd: touches_[e.id] = {e.id, TouchPhase::Ended, e.position}; break;
+        case T::TouchMove: {
+            // A finger that came down in this frame shows as down here, wherever it went.
+            auto it = touches_.find(e.id);
+            const bool began = it != touches_.end() && it->second.phase == TouchPhase::Began;
+            touches_[e.id] = {e.id, began ? TouchPhase::Began : TouchPhase::Moved, e.position};
+            break;
+        }
+        case T::TouchEnd: {
+            auto it = touches_.find(e.id);
+            if (it != touches_.end() && it->second.phase == TouchPhase::Began) {
+                it->second.position = e.position;
+                later.push_back({0, e});  // a tap shorter than a frame lifts in the next one
+            } else {
+                touches_[e.id] = {e.id, TouchPhase::Ended, e.position};
+            }
+            break;
+        }
         case T::Key: f.keysDown.push_back(e.key); break;
         case T::FocusLost: f.focusLost = true; break;
         case T::FocusGained: f.focusGained = true; break;
@@ -107,7 +122,7 @@ InputFrame InputPlayer::Next(double frameStart) {
     std::deque<Step> later;
     for (Step& s : steps_) {
         if (s.delay == 0)
-            Apply(s.event, f);
+            Apply(s.event, f, later);
         else
             later.push_back({s.delay - 1, s.event});
     }

@@ -25,7 +25,8 @@ private:
         int delay;
         ScriptEvent event;
     };
-    void Apply(const ScriptEvent& e, InputFrame& f);
+    // Applies `e` to this frame; what must wait for the next frame goes to `later`.
+    void Apply(const ScriptEvent& e, InputFrame& f, std::deque<Step>& later);
     void Unfold(const ScriptEvent& e);
 
     const InputScript& script_;

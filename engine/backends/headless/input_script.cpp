@@ -1,6 +1,9 @@
 #include "engine/backends/headless/input_script.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -69,9 +72,34 @@ std::string ParseEvent(const std::string& name, std::istringstream& in, ScriptEv
     }
     if (name == "frame-time") {
         e->type = T::FrameTime;
-        return ReadNumber(in, &e->seconds) && e->seconds > 0 ? "" : "frame-time needs seconds > 0";
+        return ReadNumber(in, &e->seconds) && e->seconds > 0 && e->seconds <= 1 ? ""
+                                                                                 : "frame-time needs seconds between 0 and 1";
     }
     return "unknown event \"" + name + "\"";
+}
+
+// The session lines of a recording: the seed, the first scene and the screen size.
+std::string ParseSessionLine(const std::string& name, std::istringstream& in, InputScript* out) {
+    std::string v;
+    in >> v;
+    if (name == "seed") {
+        char* end = nullptr;
+        errno = 0;
+        out->seed = std::strtoull(v.c_str(), &end, 10);
+        out->hasSeed = !v.empty() && *end == '\0' && v[0] != '-' && errno == 0;
+        return out->hasSeed ? "" : "seed needs a whole number";
+    }
+    if (name == "scene") {
+        out->scene = v;
+        return v.empty() ? "scene needs a NAME" : "";
+    }
+    int w = 0, h = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(v.c_str(), "%6d%c%6d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w < 64 || h < 64 || w > 16384 ||
+        h > 16384)
+        return "screen needs WIDTHxHEIGHT in pixels";
+    out->screen = Vec2(static_cast<float>(w), static_cast<float>(h));
+    return "";
 }
 
 }  // namespace
@@ -80,8 +108,7 @@ bool InputScript::Parse(const std::string& text, const std::string& source, Inpu
     std::istringstream lines(text);
     std::string line;
     int number = 0;
-    out->events.clear();
-    out->hasSeed = false;
+    *out = InputScript{};
     while (std::getline(lines, line)) {
         ++number;
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
@@ -98,13 +125,8 @@ bool InputScript::Parse(const std::string& text, const std::string& source, Inpu
             std::string name;
             if (!(in >> name)) {
                 what = "an event must follow the time";
-            } else if (name == "seed") {
-                std::string v;
-                char* end = nullptr;
-                in >> v;
-                out->seed = std::strtoull(v.c_str(), &end, 10);
-                out->hasSeed = !v.empty() && *end == '\0' && v[0] != '-';
-                what = out->hasSeed ? "" : "seed needs a whole number";
+            } else if (name == "seed" || name == "scene" || name == "screen") {
+                what = ParseSessionLine(name, in, out);
                 std::string extra;
                 if (what.empty() && (in >> extra)) what = "unexpected \"" + extra + "\"";
                 if (what.empty()) continue;

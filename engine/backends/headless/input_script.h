@@ -6,7 +6,8 @@
 //   swipe left|right|up|down                      a 60-pixel drag from the centre over 3 frames
 //   frame-time S                                  (recordings) real time of the next frames
 //   focus-lost | focus-gained                     the window lost or regained the player's focus
-//   seed N                                        (recordings, at time 0) the session's random seed
+//   seed N | scene NAME | screen WxH              (recordings, at time 0) the session's random seed,
+//                                                 first scene and screen size
 #pragma once
 
 #include <cstdint>
@@ -34,8 +35,10 @@ struct ScriptEvent {
 
 struct InputScript {
     std::vector<ScriptEvent> events;  // in time order, stable for equal times
-    bool hasSeed = false;             // a recording names the seed it was played with
+    bool hasSeed = false;             // a recording names the seed, scene and screen it was played with
     uint64_t seed = 0;
+    std::string scene;                // empty: none named
+    Vec2 screen{0, 0};                // zero: none named
 
     // Parses script text; on a fault returns false and sets `error` to "NAME:LINE: what".
     static bool Parse(const std::string& text, const std::string& name, InputScript* out, std::string* error);
