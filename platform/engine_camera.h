@@ -12,7 +12,7 @@ public:
     float nearClip = 0.1f;
     float farClip = 200;
     LayerMask cullingMask = ~0u;
-    int depth = 0;  // higher draws later
+    int depth = 0;  // the world is drawn from the lowest-depth camera that sees anything
     Color background{0.55f, 0.78f, 0.95f, 1};
 };
 

@@ -39,7 +39,7 @@ public:
     float radius = 0.1f;
     float skinWidth = 0.02f;
     float stepOffset = 0.1f;
-    float slopeLimit = 45;
+    float slopeLimit = 45;  // kept for scenes; the box controller has no slopes to limit
     LayerMask collisionMask = ~0u;
 
     enum Flags : uint32_t { None = 0, Sides = 1, Above = 2, Below = 4 };

@@ -8,7 +8,7 @@ namespace rr::Time {
 float deltaTime();           // scaled, this frame
 float unscaledDeltaTime();   // real, clamped
 double time();               // game seconds since start-up
-double unscaledTime();       // real seconds since start-up
+double unscaledTime();       // the sum of the clamped real frame times
 int64_t frameCount();
 
 float timeScale();
