@@ -1,6 +1,7 @@
 #include "content/scenes/placeholder_menu_scene.h"
 
 #include "content/scenes/ui_builder.h"
+#include "platform/engine_audio.h"
 #include "platform/engine_camera.h"
 #include "platform/engine_scene.h"
 #include "platform/engine_store.h"
@@ -25,6 +26,11 @@ GameObject& PlaceholderCanvas(Scene& scene, const char* title) {
 }  // namespace
 
 void BuildPlaceholderMenuScene(Scene& scene) {
+    auto& music = scene.CreateObject("Music").AddComponent<AudioSource>();
+    music.clip = "music_menu";
+    music.loop = true;
+    music.playOnAwake = true;
+    music.group = MixerGroup::Menu;
     GameObject& canvas = PlaceholderCanvas(scene, "Roost Rush");
     ui::Label(canvas, "HighScoreText", {{0.5f, 0.5f}, {0, 260}, {900, 120}},
               FormatSixDigits(Prefs().GetInt(PrefKeys::kHighScore)), 100);
