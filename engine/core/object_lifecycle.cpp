@@ -125,16 +125,20 @@ void ObjectLifecycle::RunStarts() {
     }
 }
 
+namespace {
+// Started, switched on and on an active object: the last test keeps an inactive object still
+// even if a hook that re-parented things made the hierarchy walk miss its disable.
+bool Updates(Component* c) {
+    return c && ComponentHooks::started(*c) && ComponentHooks::enableCalled(*c) && c->gameObject().activeInHierarchy();
+}
+}  // namespace
+
 void ObjectLifecycle::RunUpdates() {
     const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && ComponentHooks::started(*c) && ComponentHooks::enableCalled(*c)) ComponentHooks::Update(*c);
-    }
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && ComponentHooks::started(*c) && ComponentHooks::enableCalled(*c)) ComponentHooks::LateUpdate(*c);
-    }
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = components_[i]; Updates(c)) ComponentHooks::Update(*c);
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = components_[i]; Updates(c)) ComponentHooks::LateUpdate(*c);
     if (dirty_) Compact();
 }
 
