@@ -3,12 +3,11 @@
 #include "engine/physics/collision_world.h"
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <cmath>
-#include <cstdio>
 #include <glm/geometric.hpp>
 #include <limits>
+#include "platform/log.h"
 
 namespace rr {
 namespace {
@@ -17,10 +16,6 @@ constexpr int kAxisY = 1;
 constexpr int kMaxSlides = 5;    // one per blocked axis plus a step and a spare
 constexpr int kMaxPushOuts = 4;  // solids a controller may start inside of
 constexpr double kMinGroundProbe = 1e-3;
-
-void WarnOnce(std::atomic_flag& logged, const char* message) {
-    if (!logged.test_and_set()) std::fprintf(stderr, "[physics] %s\n", message);
-}
 
 bool IsFinite(const glm::dvec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -107,9 +102,8 @@ glm::dvec3 AxisVector(int axis, double sign) {
 }  // namespace
 
 ColliderId CollisionWorld::Add(const Aabb& box, int layer, bool isTrigger, uint64_t userData) {
-    static std::atomic_flag badLayer;
     if (layer < 0 || layer > 31) {
-        WarnOnce(badLayer, "collider layer outside 0..31; clamped");
+        log::WarnOnce("physics: collider layer outside 0..31; clamped");
         layer = std::clamp(layer, 0, 31);
     }
     uint32_t index;
@@ -132,21 +126,20 @@ ColliderId CollisionWorld::Add(const Aabb& box, int layer, bool isTrigger, uint6
 }
 
 void CollisionWorld::Move(ColliderId id, const Aabb& box) {
-    static std::atomic_flag staleId, nonFinite, inverted;
     Slot* slot = FindSlot(id);
     if (!slot) {
-        WarnOnce(staleId, "Move on a stale collider id ignored");
+        log::WarnOnce("physics: Move on a stale collider id ignored");
         return;
     }
     Aabb sorted = box;
     for (int a = 0; a < 3; ++a) {
         if (sorted.min[a] > sorted.max[a]) {
-            WarnOnce(inverted, "collider box with min > max; reordered");
+            log::WarnOnce("physics: collider box with min > max; reordered");
             std::swap(sorted.min[a], sorted.max[a]);
         }
     }
     const bool finite = IsFinite(sorted.min) && IsFinite(sorted.max);
-    if (!finite) WarnOnce(nonFinite, "non-finite collider box; it will not collide");
+    if (!finite) log::WarnOnce("physics: non-finite collider box; it will not collide");
     if (slot->indexed && finite && ZClassOf(sorted, kZClasses) == slot->zClass) {
         Reposition(id.index, sorted);
         return;
@@ -158,10 +151,9 @@ void CollisionWorld::Move(ColliderId id, const Aabb& box) {
 }
 
 void CollisionWorld::SetEnabled(ColliderId id, bool enabled) {
-    static std::atomic_flag staleId;
     Slot* slot = FindSlot(id);
     if (!slot) {
-        WarnOnce(staleId, "SetEnabled on a stale collider id ignored");
+        log::WarnOnce("physics: SetEnabled on a stale collider id ignored");
         return;
     }
     slot->enabled = enabled;
@@ -169,10 +161,9 @@ void CollisionWorld::SetEnabled(ColliderId id, bool enabled) {
 }
 
 void CollisionWorld::Remove(ColliderId id) {
-    static std::atomic_flag staleId;
     Slot* slot = FindSlot(id);
     if (!slot) {
-        WarnOnce(staleId, "Remove on a stale collider id ignored");
+        log::WarnOnce("physics: Remove on a stale collider id ignored");
         return;
     }
     slot->alive = false;
@@ -277,10 +268,9 @@ void CollisionWorld::ForEachInZ(const ZIndex& zIndex, double z0, double z1, Visi
 
 bool CollisionWorld::Raycast(glm::dvec3 origin, glm::dvec3 unitDirection, double maxDistance, uint32_t layerMask,
                              RayHit* hit) const {
-    static std::atomic_flag badRay;
     const double length = glm::length(unitDirection);
     if (!IsFinite(origin) || !std::isfinite(length) || length <= 0.0 || std::isnan(maxDistance) || maxDistance < 0.0) {
-        WarnOnce(badRay, "raycast with a non-finite origin, zero direction or negative length; no hit");
+        log::WarnOnce("physics: raycast with a non-finite origin, zero direction or negative length; no hit");
         return false;
     }
     const glm::dvec3 dir = unitDirection / length;
@@ -362,7 +352,6 @@ MoveResult CollisionWorld::MoveController(const ControllerShape& shape, glm::dve
 
 void CollisionWorld::MoveController(const ControllerShape& shape, glm::dvec3 position, glm::dvec3 motion,
                                     uint32_t solidMask, uint32_t triggerMask, MoveResult& out) const {
-    static std::atomic_flag badInput;
     out.position = position;
     out.grounded = false;
     out.touched.clear();
@@ -371,7 +360,7 @@ void CollisionWorld::MoveController(const ControllerShape& shape, glm::dvec3 pos
                          shape.radius >= 0.0 && std::isfinite(shape.skin) && shape.skin >= 0.0 &&
                          std::isfinite(shape.stepHeight) && IsFinite(shape.center);
     if (!shapeOk || !IsFinite(position) || !IsFinite(motion)) {
-        WarnOnce(badInput, "controller move with a bad shape or non-finite position/motion; not moved");
+        log::WarnOnce("physics: controller move with a bad shape or non-finite position/motion; not moved");
         return;
     }
     const glm::dvec3 half(shape.radius, shape.height * 0.5, shape.radius);

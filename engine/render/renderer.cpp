@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
-#include <iostream>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "engine/render/shader_sources.h"
 #include "engine/mesh/skeleton.h"
 #include "engine/render/ui_batch.h"
+#include "platform/log.h"
 
 #ifndef RR_FONT_DIR
 #define RR_FONT_DIR "/usr/share/fonts/truetype/dejavu"
@@ -65,11 +65,6 @@ struct QueuedItem {
     float distance2 = 0.0f;
 };
 
-void LogOnce(bool& logged, const char* message) {
-    if (!logged) std::cerr << "Renderer: " << message << "\n";
-    logged = true;
-}
-
 glm::u8vec4 ToBytes(const glm::vec4& c) { return glm::u8vec4(glm::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 }  // namespace
@@ -99,10 +94,6 @@ struct Renderer::State {
     RenderStats current;
     RenderStats last;
 
-    bool loggedBadMesh = false;
-    bool loggedBadTexture = false;
-    bool loggedBones = false;
-    bool loggedNoFont = false;
 
     ~State() {
         for (MeshSlot& m : meshes) {
@@ -160,7 +151,7 @@ struct Renderer::State {
     bool Queue(const DrawItem& item, int boneOffset, int boneCount) {
         const MeshSlot* slot = FindMesh(item.mesh);
         if (slot == nullptr) {
-            LogOnce(loggedBadMesh, "drawing an invalid or released mesh handle; skipped");
+            log::WarnOnce("Renderer: drawing an invalid or released mesh handle; skipped");
             return false;
         }
         if (item.scale.x == 0.0f || item.scale.y == 0.0f || item.scale.z == 0.0f) return false;
@@ -247,7 +238,7 @@ Renderer::~Renderer() = default;
 bool Renderer::Init(const RendererConfig& config) {
     state_.reset();
     if (glGetString(GL_VERSION) == nullptr) {
-        std::cerr << "Renderer: no current OpenGL ES context\n";
+        log::Warn("Renderer: no current OpenGL ES context");
         return false;
     }
     auto state = std::make_unique<State>();
@@ -258,7 +249,7 @@ bool Renderer::Init(const RendererConfig& config) {
         state->sky.Build("sky", {shaders::kSkyVertex}, {shaders::kSkyFragment}) && state->ui.Init() &&
         state->particles.Init();
     if (!built) {
-        std::cerr << "Renderer: shaders failed to build\n";
+        log::Warn("Renderer: shaders failed to build");
         return false;
     }
     glGenVertexArrays(1, &state->emptyVao);
@@ -288,7 +279,7 @@ MeshHandle Renderer::UploadMesh(const Mesh& mesh) {
     const bool indicesInRange =
         std::all_of(mesh.indices.begin(), mesh.indices.end(), [&](uint32_t i) { return i < mesh.vertices.size(); });
     if (mesh.Empty() || mesh.indices.size() % 3 != 0 || !indicesInRange) {
-        LogOnce(state_->loggedBadMesh, "not uploading an empty or malformed mesh");
+        log::WarnOnce("Renderer: not uploading an empty or malformed mesh");
         return {};
     }
     std::vector<GpuVertex> gpu;
@@ -344,7 +335,7 @@ void Renderer::ReleaseMesh(MeshHandle mesh) {
 TextureHandle Renderer::UploadTexture(const Bitmap& image) {
     if (!state_) return {};
     if (!image.Valid()) {
-        LogOnce(state_->loggedBadTexture, "not uploading an invalid image");
+        log::WarnOnce("Renderer: not uploading an invalid image");
         return {};
     }
     uint32_t index;
@@ -406,7 +397,7 @@ void Renderer::DrawSkinned(const DrawItem& item, std::span<const glm::mat4> skin
     if (!state_) return;
     State& s = *state_;
     if (skinMatrices.empty() || skinMatrices.size() > static_cast<size_t>(Skeleton::kMaxBones)) {
-        LogOnce(s.loggedBones, "skinned draw needs 1..32 bone matrices; extra bones are ignored");
+        log::WarnOnce("Renderer: skinned draw needs 1..32 bone matrices; extra bones are ignored");
         if (skinMatrices.empty()) return;
     }
     const auto count = std::min<size_t>(skinMatrices.size(), Skeleton::kMaxBones);
@@ -428,7 +419,7 @@ void Renderer::DrawImage(const PixelRect& rect, TextureHandle texture, const glm
     if (!state_) return;
     const GLuint name = state_->FindTexture(texture);
     if (name == 0) {
-        LogOnce(state_->loggedBadTexture, "drawing an invalid or released texture handle; skipped");
+        log::WarnOnce("Renderer: drawing an invalid or released texture handle; skipped");
         return;
     }
     state_->ui.AddImage(rect, name, tint);
@@ -438,7 +429,7 @@ void Renderer::DrawText(std::string_view text, const glm::vec2& baseline, const 
     if (!state_) return;
     State& s = *state_;
     if (!s.font.Loaded()) {
-        LogOnce(s.loggedNoFont, "no font loaded; text is not drawn");
+        log::WarnOnce("Renderer: no font loaded; text is not drawn");
         return;
     }
     if (!(style.size > 0.0f) || text.empty()) return;
