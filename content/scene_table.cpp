@@ -1,5 +1,6 @@
 #include "content/scene_table.h"
 
+#include "content/scenes/game_scene.h"
 #include "content/scenes/placeholder_menu_scene.h"
 #include "content/scenes/test_track_scene.h"
 #include "platform/engine_scene.h"
@@ -8,8 +9,8 @@ namespace rr {
 
 void RegisterGameScenes() {
     SceneManager::Register("TestTrack_Scene", BuildTestTrackScene);
-    // The test track is the game scene until the endless world is laid.
-    SceneManager::Register("Game_Scene", BuildTestTrackScene);
+    SceneManager::Register("Game_Scene", BuildGameScene);
+    SceneManager::Register("FirstLaunchGame_Scene", BuildFirstLaunchGameScene);
     SceneManager::Register("MainMenu_Scene", BuildPlaceholderMenuScene);
     SceneManager::Register("Wheel_of_Fortune_Scene", BuildPlaceholderWheelScene);
 }

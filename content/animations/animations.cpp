@@ -3,6 +3,7 @@
 
 #include "content/animations/camera_shake_animations.h"
 #include "content/animations/chicken_animations.h"
+#include "content/animations/cook_animations.h"
 #include "content/animations/rocket_pack_animations.h"
 
 namespace rr {
@@ -11,6 +12,7 @@ void RegisterAnimations() {
     RegisterChickenClips();
     RegisterCameraShakeClips();
     RegisterRocketPackClips();
+    RegisterCookClips();
 }
 
 }  // namespace rr
