@@ -17,10 +17,7 @@
 namespace rr {
 
 namespace {
-constexpr float kLaneChangeSpeed = 16;
 constexpr float kKickSpeed = 10;
-constexpr float kGroundGravity = -30;
-constexpr float kFastFallGravity = -250;
 
 template <class T>
 T* FirstBelow(GameObject* root) {
@@ -203,10 +200,10 @@ void PlayerMovement::Sliding() {
 
 Routine PlayerMovement::StartSliding() {
     isSliding = true;
-    cc->center = {0, 0.375f, 0.15f};
-    cc->height = 0.75f;
+    cc->center = {0, kSlideHeight / 2, 0.15f};
+    cc->height = kSlideHeight;
     if (coinLightTransform) coinLightTransform->SetLocalPosition({0.139, 0.08, 0.176});
-    co_await Wait(0.7f);
+    co_await Wait(kSlideSeconds);
     cc->center = {0, 0.75f, 0.15f};
     cc->height = 1.5f;
     isSliding = false;
