@@ -24,7 +24,7 @@ class RunManager : public RunFixture {
 protected:
     void LoadTrack() {
         BootAdverts(2);
-        Load("Game_Scene");
+        Load("TestTrack_Scene");
     }
     AudioSource& Source(const std::string& object) { return *Find(object).GetComponent<AudioSource>(); }
     int SourceEvents(AudioEvent::Kind kind, const std::string& object) const {
