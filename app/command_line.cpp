@@ -20,7 +20,7 @@ const char* CommandLine::Usage() {
     return "usage: roostrush [--headless] [--scene NAME] [--frames N] [--dt S] [--seed N]\n"
            "                 [--input FILE] [--data-dir DIR] [--screen WxH]\n"
            "                 [--ad-latency S] [--ad-fill always|never|P] [--set KEY=VALUE]\n"
-           "                 [--screenshot FILE] [--record FILE]\n";
+           "                 [--screenshot FILE] [--record FILE] [--autoplay]\n";
 }
 
 bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine* out, std::string* error) {
@@ -38,6 +38,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine* out, 
         double n = 0;
         if (a == "--headless") {
             out->headless = true;
+        } else if (a == "--autoplay") {
+            out->autoplay = true;
         } else if (a == "--help" || a == "-h") {
             out->help = true;
         } else if (a == "--scene") {

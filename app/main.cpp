@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "autoplay/autopilot.h"
 #include "content/content_table.h"
 #include "content/scene_table.h"
 #include "platform/engine_scene.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     rr::RegisterContent();
+    rr::Autopilot autopilot;
+    if (cl.autoplay) cl.run.autoplay = [&autopilot](bool busy) { return autopilot.Next(busy); };
     if (cl.run.scene.empty()) cl.run.scene = rr::kFirstScene;
     if (!rr::SceneManager::IsRegistered(cl.run.scene)) {
         std::fprintf(stderr, "roostrush: no scene named \"%s\"\n", cl.run.scene.c_str());

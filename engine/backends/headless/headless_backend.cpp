@@ -27,6 +27,7 @@ int RunHeadless(const HeadlessOptions& options) {
     InputPlayer player(script, screen, options.dt);
     double clock = 0;
     for (long long n = 0; n < options.frames; ++n) {
+        if (options.autoplay) player.PlayLine(options.autoplay(player.busy()));
         InputFrame frame = player.Next(clock);
         const float dt = player.frameSeconds();
         clock += dt;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/math.h"
@@ -17,6 +18,9 @@ struct HeadlessOptions {
     std::string inputPath;  // empty: no input
     std::string dataDir;    // empty: the player's data folder
     Vec2 screen{1080, 1920};
+    // A player that decides each frame's input as a line of the input script (empty: none);
+    // `busy` says the last one is still being played.
+    std::function<std::string(bool busy)> autoplay;
 };
 
 // Returns the process exit status: 0, or 2 when the input script cannot be used.
