@@ -17,6 +17,7 @@
 #include "engine/render/shader_sources.h"
 #include "engine/mesh/skeleton.h"
 #include "engine/render/ui_batch.h"
+#include "engine/core/slot_pool.h"
 #include "platform/log.h"
 
 #ifndef RR_FONT_DIR
@@ -44,14 +45,10 @@ struct MeshSlot {
     GLuint vbo = 0;
     GLuint ibo = 0;
     GLsizei indexCount = 0;
-    uint32_t generation = 1;
-    bool live = false;
 };
 
 struct TextureSlot {
     GLuint texture = 0;
-    uint32_t generation = 1;
-    bool live = false;
 };
 
 struct QueuedItem {
@@ -79,10 +76,8 @@ struct Renderer::State {
     FontAtlas font;
     GLuint fontTexture = 0;
 
-    std::vector<MeshSlot> meshes;
-    std::vector<uint32_t> freeMeshes;
-    std::vector<TextureSlot> textures;
-    std::vector<uint32_t> freeTextures;
+    SlotPool<MeshSlot, MeshHandle> meshes;
+    SlotPool<TextureSlot, TextureHandle> textures;
     std::unordered_map<std::string, float> globals;
 
     FrameSettings frame;
@@ -96,31 +91,19 @@ struct Renderer::State {
 
 
     ~State() {
-        for (MeshSlot& m : meshes) {
-            if (!m.live) continue;
+        meshes.ForEachLive([](MeshSlot& m) {
             glDeleteVertexArrays(1, &m.vao);
             glDeleteBuffers(1, &m.vbo);
             glDeleteBuffers(1, &m.ibo);
-        }
-        for (TextureSlot& t : textures) {
-            if (t.live) glDeleteTextures(1, &t.texture);
-        }
+        });
+        textures.ForEachLive([](TextureSlot& t) { glDeleteTextures(1, &t.texture); });
         if (fontTexture != 0) glDeleteTextures(1, &fontTexture);
         if (emptyVao != 0) glDeleteVertexArrays(1, &emptyVao);
     }
 
-    const MeshSlot* FindMesh(MeshHandle h) const {
-        if (h.index >= meshes.size() || !meshes[h.index].live || meshes[h.index].generation != h.generation) {
-            return nullptr;
-        }
-        return &meshes[h.index];
-    }
-
     GLuint FindTexture(TextureHandle h) const {
-        if (h.index >= textures.size() || !textures[h.index].live || textures[h.index].generation != h.generation) {
-            return 0;
-        }
-        return textures[h.index].texture;
+        const TextureSlot* slot = textures.Find(h);
+        return slot ? slot->texture : 0;
     }
 
     glm::vec2 Bend() const {
@@ -149,7 +132,7 @@ struct Renderer::State {
     }
 
     bool Queue(const DrawItem& item, int boneOffset, int boneCount) {
-        const MeshSlot* slot = FindMesh(item.mesh);
+        const MeshSlot* slot = meshes.Find(item.mesh);
         if (slot == nullptr) {
             log::WarnOnce("Renderer: drawing an invalid or released mesh handle; skipped");
             return false;
@@ -210,7 +193,7 @@ struct Renderer::State {
                 SetFrameUniforms(*shader, viewProjection);
                 bound = shader;
             }
-            const MeshSlot& slot = meshes[q.mesh];
+            const MeshSlot& slot = meshes.At(q.mesh);
             if (slot.vao != boundVao) {
                 glBindVertexArray(slot.vao);
                 boundVao = slot.vao;
@@ -286,15 +269,7 @@ MeshHandle Renderer::UploadMesh(const Mesh& mesh) {
     gpu.reserve(mesh.vertices.size());
     for (const Vertex& v : mesh.vertices) gpu.push_back({v.position, v.normal, ToBytes(v.color), v.bone, {0, 0, 0}});
 
-    uint32_t index;
-    if (!state_->freeMeshes.empty()) {
-        index = state_->freeMeshes.back();
-        state_->freeMeshes.pop_back();
-    } else {
-        index = static_cast<uint32_t>(state_->meshes.size());
-        state_->meshes.emplace_back();
-    }
-    MeshSlot& slot = state_->meshes[index];
+    MeshSlot slot;
     glGenVertexArrays(1, &slot.vao);
     glGenBuffers(1, &slot.vbo);
     glGenBuffers(1, &slot.ibo);
@@ -318,18 +293,16 @@ MeshHandle Renderer::UploadMesh(const Mesh& mesh) {
                           reinterpret_cast<const void*>(offsetof(GpuVertex, bone)));
     glBindVertexArray(0);
     slot.indexCount = static_cast<GLsizei>(mesh.indices.size());
-    slot.live = true;
-    return {index, slot.generation};
+    return state_->meshes.Add(slot);
 }
 
 void Renderer::ReleaseMesh(MeshHandle mesh) {
-    if (!state_ || state_->FindMesh(mesh) == nullptr) return;
-    MeshSlot& slot = state_->meshes[mesh.index];
-    glDeleteVertexArrays(1, &slot.vao);
-    glDeleteBuffers(1, &slot.vbo);
-    glDeleteBuffers(1, &slot.ibo);
-    slot = MeshSlot{0, 0, 0, 0, slot.generation + 1, false};
-    state_->freeMeshes.push_back(mesh.index);
+    MeshSlot* slot = state_ ? state_->meshes.Find(mesh) : nullptr;
+    if (!slot) return;
+    glDeleteVertexArrays(1, &slot->vao);
+    glDeleteBuffers(1, &slot->vbo);
+    glDeleteBuffers(1, &slot->ibo);
+    state_->meshes.Remove(mesh);
 }
 
 TextureHandle Renderer::UploadTexture(const Bitmap& image) {
@@ -338,15 +311,7 @@ TextureHandle Renderer::UploadTexture(const Bitmap& image) {
         log::WarnOnce("Renderer: not uploading an invalid image");
         return {};
     }
-    uint32_t index;
-    if (!state_->freeTextures.empty()) {
-        index = state_->freeTextures.back();
-        state_->freeTextures.pop_back();
-    } else {
-        index = static_cast<uint32_t>(state_->textures.size());
-        state_->textures.emplace_back();
-    }
-    TextureSlot& slot = state_->textures[index];
+    TextureSlot slot;
     glGenTextures(1, &slot.texture);
     glBindTexture(GL_TEXTURE_2D, slot.texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -356,16 +321,14 @@ TextureHandle Renderer::UploadTexture(const Bitmap& image) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    slot.live = true;
-    return {index, slot.generation};
+    return state_->textures.Add(slot);
 }
 
 void Renderer::ReleaseTexture(TextureHandle texture) {
-    if (!state_ || state_->FindTexture(texture) == 0) return;
-    TextureSlot& slot = state_->textures[texture.index];
-    glDeleteTextures(1, &slot.texture);
-    slot = TextureSlot{0, slot.generation + 1, false};
-    state_->freeTextures.push_back(texture.index);
+    TextureSlot* slot = state_ ? state_->textures.Find(texture) : nullptr;
+    if (!slot) return;
+    glDeleteTextures(1, &slot->texture);
+    state_->textures.Remove(texture);
 }
 
 void Renderer::SetGlobalFloat(std::string_view name, float value) {
