@@ -11,13 +11,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/slot_pool.h"
 #include "engine/mesh/font_atlas.h"
 #include "engine/render/gl_shader.h"
 #include "engine/render/particle_batch.h"
 #include "engine/render/shader_sources.h"
-#include "engine/mesh/skeleton.h"
 #include "engine/render/ui_batch.h"
-#include "engine/core/slot_pool.h"
+#include "platform/assets/skeleton.h"
 #include "platform/log.h"
 
 #ifndef RR_FONT_DIR

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "engine/mesh/bitmap.h"
-#include "engine/mesh/mesh.h"
 #include "engine/mesh/render_types.h"
+#include "platform/assets/mesh.h"
 
 namespace rr {
 

@@ -7,8 +7,8 @@
 #include <iostream>
 
 #include "engine/core/engine.h"
-#include "engine/mesh/mesh_builder.h"
 #include "engine/render/effect_particles.h"
+#include "platform/assets/mesh_builder.h"
 #include "platform/engine_camera.h"
 #include "platform/engine_effects.h"
 #include "platform/engine_physics.h"

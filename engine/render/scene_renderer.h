@@ -35,11 +35,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/mesh/model_library.h"
 #include "engine/render/renderer.h"
 #include "engine/render/static_batches.h"
 #include "engine/render/ui_painter.h"
 #include "engine/render/view_volume.h"
+#include "platform/assets/model_library.h"
 
 namespace rr {
 

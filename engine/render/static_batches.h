@@ -9,10 +9,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/mesh/model_library.h"
 #include "engine/physics/aabb.h"
 #include "engine/render/renderer.h"
 #include "engine/render/view_volume.h"
+#include "platform/assets/model_library.h"
 
 namespace rr {
 

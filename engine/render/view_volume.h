@@ -5,9 +5,9 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/mesh/model_library.h"
 #include "engine/mesh/render_types.h"
 #include "engine/physics/aabb.h"
+#include "platform/assets/model_library.h"
 
 namespace rr {
 

@@ -11,7 +11,7 @@
 
 #include "content/models/model_table.h"
 #include "content/scene_table.h"
-#include "engine/mesh/model_library.h"
+#include "platform/assets/model_library.h"
 #include "platform/engine_render.h"
 #include "platform/engine_ui.h"
 #include "tests/desktop/gl_test_context.h"

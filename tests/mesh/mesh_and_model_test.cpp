@@ -13,9 +13,9 @@
 #include "content/models/scenery_models.h"
 #include "content/models/track_models.h"
 #include "engine/mesh/font_atlas.h"
-#include "engine/mesh/mesh_builder.h"
 #include "engine/mesh/render_types.h"
-#include "engine/mesh/skeleton.h"
+#include "platform/assets/mesh_builder.h"
+#include "platform/assets/skeleton.h"
 
 namespace rr {
 namespace {

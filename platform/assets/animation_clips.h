@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/animation/animation_clip.h"
+#include "platform/assets/animation_clip.h"
 
 namespace rr::AnimationClips {
 

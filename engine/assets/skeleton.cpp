@@ -1,5 +1,5 @@
 // Bone hierarchy and skin matrices; see skeleton.h.
-#include "engine/mesh/skeleton.h"
+#include "platform/assets/skeleton.h"
 
 #include "platform/log.h"
 

@@ -1,10 +1,11 @@
 // Low-poly primitives with flat normals; see mesh_builder.h.
-#include "engine/mesh/mesh_builder.h"
+#include "platform/assets/mesh_builder.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+
 #include "platform/log.h"
 
 namespace rr {

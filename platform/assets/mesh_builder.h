@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/mesh/mesh.h"
+#include "platform/assets/mesh.h"
 
 namespace rr {
 

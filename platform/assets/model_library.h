@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/mesh/mesh.h"
-#include "engine/mesh/skeleton.h"
+#include "platform/assets/mesh.h"
+#include "platform/assets/skeleton.h"
 
 namespace rr {
 

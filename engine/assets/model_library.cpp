@@ -1,10 +1,11 @@
 // Model registry and fitting; see model_library.h.
-#include "engine/mesh/model_library.h"
+#include "platform/assets/model_library.h"
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
 #include <set>
+
 #include "platform/log.h"
 
 namespace rr {

@@ -17,7 +17,7 @@ struct AnimatorTransition {
     std::string from;  // "*" for any state
     std::string to;
     std::vector<AnimatorCondition> conditions;  // all must hold
-    float exitTime = -1;  // >= 0: also waits until the state has played that long
+    float exitTime = -1;                        // >= 0: also waits until the state has played that long
 };
 
 struct AnimatorState {
