@@ -1,7 +1,7 @@
 // Renderer tests against a real GL ES context (a hidden window; skipped when there is no display):
 // far-from-origin worlds render identically, the curved world bends down, bones move their
 // vertices, statistics count what was drawn, and stale handles draw nothing.
-#include "engine/render/renderer.h"
+#include "engine/backends/gl/renderer.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // stays well under 200 draw calls and its static batches are not rebuilt frame after frame, the
 // chicken and the score text show, bone objects pose the chicken, and a track a million units out
 // looks like one at the origin. Also the fitting of models to a renderer's size, without GL.
-#include "engine/render/scene_renderer.h"
+#include "engine/backends/gl/scene_renderer.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,9 @@
 #include "engine/backends/desktop/input_recorder.h"
 #include "engine/backends/desktop/openal_output.h"
 #include "engine/backends/desktop/window_input.h"
+#include "engine/backends/gl/scene_renderer.h"
 #include "engine/backends/headless/input_player.h"
 #include "engine/core/engine.h"
-#include "engine/render/scene_renderer.h"
 #include "engine/store/data_folder.h"
 #include "engine/store/file_store.h"
 

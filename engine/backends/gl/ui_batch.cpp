@@ -1,12 +1,12 @@
 // UI quads and their single shader; see ui_batch.h.
-#include "engine/render/ui_batch.h"
+#include "engine/backends/gl/ui_batch.h"
 
 #include <GLES3/gl3.h>
 
 #include <algorithm>
 #include <cstddef>
 
-#include "engine/render/shader_sources.h"
+#include "engine/backends/gl/shader_sources.h"
 
 namespace rr {
 

@@ -1,13 +1,13 @@
 // A frame of the engine's scenes; see scene_renderer.h.
-#include "engine/render/scene_renderer.h"
+#include "engine/backends/gl/scene_renderer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
 
+#include "engine/backends/gl/effect_particles.h"
 #include "engine/core/engine.h"
-#include "engine/render/effect_particles.h"
 #include "platform/assets/mesh_builder.h"
 #include "platform/engine_camera.h"
 #include "platform/engine_effects.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/backends/gl/renderer.h"
 #include "engine/mesh/procedural_icons.h"
-#include "engine/render/renderer.h"
 #include "platform/engine_ui.h"
 
 namespace rr {

@@ -35,10 +35,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/renderer.h"
-#include "engine/render/static_batches.h"
-#include "engine/render/ui_painter.h"
-#include "engine/render/view_volume.h"
+#include "engine/backends/gl/renderer.h"
+#include "engine/backends/gl/static_batches.h"
+#include "engine/backends/gl/ui_painter.h"
+#include "engine/backends/gl/view_volume.h"
 #include "platform/assets/model_library.h"
 
 namespace rr {

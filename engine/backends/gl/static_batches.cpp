@@ -1,5 +1,5 @@
 // Static batching by cells along z; see static_batches.h.
-#include "engine/render/static_batches.h"
+#include "engine/backends/gl/static_batches.h"
 
 #include <algorithm>
 #include <cmath>

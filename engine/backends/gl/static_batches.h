@@ -9,9 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backends/gl/renderer.h"
+#include "engine/backends/gl/view_volume.h"
 #include "engine/physics/aabb.h"
-#include "engine/render/renderer.h"
-#include "engine/render/view_volume.h"
 #include "platform/assets/model_library.h"
 
 namespace rr {

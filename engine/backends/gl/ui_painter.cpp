@@ -1,5 +1,5 @@
 // Interface drawing; see ui_painter.h.
-#include "engine/render/ui_painter.h"
+#include "engine/backends/gl/ui_painter.h"
 
 #include <algorithm>
 

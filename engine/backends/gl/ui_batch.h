@@ -7,9 +7,9 @@
 #include <span>
 #include <vector>
 
+#include "engine/backends/gl/gl_shader.h"
+#include "engine/backends/gl/stream_buffer.h"
 #include "engine/mesh/font_atlas.h"
-#include "engine/render/gl_shader.h"
-#include "engine/render/stream_buffer.h"
 #include "engine/mesh/render_types.h"
 
 namespace rr {

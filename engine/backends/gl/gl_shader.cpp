@@ -1,9 +1,10 @@
 // Shader compile and link; see gl_shader.h.
-#include "engine/render/gl_shader.h"
+#include "engine/backends/gl/gl_shader.h"
 
 #include <GLES3/gl3.h>
 
 #include <vector>
+
 #include "platform/log.h"
 
 namespace rr {

@@ -1,5 +1,5 @@
 // Billboard particle batching; see particle_batch.h.
-#include "engine/render/particle_batch.h"
+#include "engine/backends/gl/particle_batch.h"
 
 #include <GLES3/gl3.h>
 
@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/render/shader_sources.h"
+#include "engine/backends/gl/shader_sources.h"
 
 namespace rr {
 

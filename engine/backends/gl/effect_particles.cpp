@@ -1,5 +1,5 @@
 // Particle effect billboards; see effect_particles.h.
-#include "engine/render/effect_particles.h"
+#include "engine/backends/gl/effect_particles.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // OpenGL ES 3.0 renderer; see renderer.h.
-#include "engine/render/renderer.h"
+#include "engine/backends/gl/renderer.h"
 
 #include <GLES3/gl3.h>
 
@@ -11,12 +11,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backends/gl/gl_shader.h"
+#include "engine/backends/gl/particle_batch.h"
+#include "engine/backends/gl/shader_sources.h"
+#include "engine/backends/gl/ui_batch.h"
 #include "engine/core/slot_pool.h"
 #include "engine/mesh/font_atlas.h"
-#include "engine/render/gl_shader.h"
-#include "engine/render/particle_batch.h"
-#include "engine/render/shader_sources.h"
-#include "engine/render/ui_batch.h"
 #include "platform/assets/skeleton.h"
 #include "platform/log.h"
 
@@ -88,7 +88,6 @@ struct Renderer::State {
     std::vector<GlyphQuad> glyphs;
     RenderStats current;
     RenderStats last;
-
 
     ~State() {
         meshes.ForEachLive([](MeshSlot& m) {

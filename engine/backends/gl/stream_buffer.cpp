@@ -1,5 +1,5 @@
 // Per-frame vertex and index streaming; see stream_buffer.h.
-#include "engine/render/stream_buffer.h"
+#include "engine/backends/gl/stream_buffer.h"
 
 #include <GLES3/gl3.h>
 

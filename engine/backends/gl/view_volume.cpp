@@ -1,5 +1,5 @@
 // Frustum and distance culling; see view_volume.h.
-#include "engine/render/view_volume.h"
+#include "engine/backends/gl/view_volume.h"
 
 #include <algorithm>
 #include <cmath>
