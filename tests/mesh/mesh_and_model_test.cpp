@@ -12,8 +12,8 @@
 #include "content/models/pickup_models.h"
 #include "content/models/scenery_models.h"
 #include "content/models/track_models.h"
-#include "engine/mesh/font_atlas.h"
-#include "engine/mesh/render_types.h"
+#include "engine/render/font_atlas.h"
+#include "engine/render/render_types.h"
 #include "platform/assets/mesh_builder.h"
 #include "platform/assets/skeleton.h"
 

@@ -9,7 +9,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "engine/mesh/render_types.h"
+#include "engine/render/render_types.h"
 #include "platform/engine_effects.h"
 
 namespace rr {

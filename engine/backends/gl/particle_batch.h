@@ -9,7 +9,7 @@
 
 #include "engine/backends/gl/gl_shader.h"
 #include "engine/backends/gl/stream_buffer.h"
-#include "engine/mesh/render_types.h"
+#include "engine/render/render_types.h"
 
 namespace rr {
 

@@ -16,7 +16,7 @@
 #include "engine/backends/gl/shader_sources.h"
 #include "engine/backends/gl/ui_batch.h"
 #include "engine/core/slot_pool.h"
-#include "engine/mesh/font_atlas.h"
+#include "engine/render/font_atlas.h"
 #include "platform/assets/skeleton.h"
 #include "platform/log.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/mesh/bitmap.h"
-#include "engine/mesh/render_types.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/render_types.h"
 #include "platform/assets/mesh.h"
 
 namespace rr {

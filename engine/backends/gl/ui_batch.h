@@ -9,8 +9,8 @@
 
 #include "engine/backends/gl/gl_shader.h"
 #include "engine/backends/gl/stream_buffer.h"
-#include "engine/mesh/font_atlas.h"
-#include "engine/mesh/render_types.h"
+#include "engine/render/font_atlas.h"
+#include "engine/render/render_types.h"
 
 namespace rr {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/backends/gl/renderer.h"
-#include "engine/mesh/procedural_icons.h"
+#include "engine/render/procedural_icons.h"
 #include "platform/engine_ui.h"
 
 namespace rr {

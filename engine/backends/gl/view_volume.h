@@ -5,8 +5,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/mesh/render_types.h"
 #include "engine/physics/aabb.h"
+#include "engine/render/render_types.h"
 #include "platform/assets/model_library.h"
 
 namespace rr {

@@ -1,5 +1,5 @@
 // Helpers of the per-frame render data; see render_types.h.
-#include "engine/mesh/render_types.h"
+#include "engine/render/render_types.h"
 
 #include <cmath>
 

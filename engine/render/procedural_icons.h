@@ -2,7 +2,7 @@
 // when drawing.
 #pragma once
 
-#include "engine/mesh/bitmap.h"
+#include "engine/render/bitmap.h"
 
 namespace rr {
 

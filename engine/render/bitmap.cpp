@@ -1,5 +1,5 @@
 // PNG writing through stb_image_write; see bitmap.h.
-#include "engine/mesh/bitmap.h"
+#include "engine/render/bitmap.h"
 
 #include <stb_image_write.h>
 

@@ -1,5 +1,5 @@
 // SDF glyph atlas baking and text layout; see font_atlas.h.
-#include "engine/mesh/font_atlas.h"
+#include "engine/render/font_atlas.h"
 
 #include <stb_truetype.h>
 
@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <thread>
+
 #include "platform/log.h"
 
 namespace rr {

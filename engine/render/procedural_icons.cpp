@@ -1,5 +1,5 @@
 // Icons as signed-distance-style coverage tests, supersampled 4x4 per pixel; see procedural_icons.h.
-#include "engine/mesh/procedural_icons.h"
+#include "engine/render/procedural_icons.h"
 
 #include <algorithm>
 #include <cmath>
