@@ -1,9 +1,10 @@
 // An 8-bit RGBA bitmap with the first row on top, as PNG files and GL uploads expect it here.
+// Header only: writing one to a file is the backend's business (png_writer.h).
 // (Not "Image": that is the interface component of platform/engine_ui.h.)
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace rr {
@@ -16,8 +17,6 @@ struct Bitmap {
     bool Valid() const {
         return width > 0 && height > 0 && rgba.size() == static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
     }
-    // Writes a PNG; false (logged) when the image is invalid or the file cannot be written.
-    bool SavePng(const std::string& path) const;
 };
 
 }  // namespace rr

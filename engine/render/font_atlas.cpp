@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 #include "platform/log.h"
@@ -48,13 +46,12 @@ uint64_t PairKey(uint32_t a, uint32_t b) { return (static_cast<uint64_t>(a) << 3
 
 }  // namespace
 
-bool FontAtlas::Load(const std::string& ttfPath, float bakeHeight) {
+bool FontAtlas::Load(std::span<const uint8_t> ttf, float bakeHeight) {
     *this = FontAtlas();
-    std::ifstream file(ttfPath, std::ios::binary);
-    const std::vector<unsigned char> data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     stbtt_fontinfo info;
-    if (data.empty() || stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0)) == 0) {
-        log::Warn("FontAtlas: cannot load font " + ttfPath);
+    const int offset = ttf.empty() ? -1 : stbtt_GetFontOffsetForIndex(ttf.data(), 0);
+    if (offset < 0 || stbtt_InitFont(&info, ttf.data(), offset) == 0) {
+        log::Warn("FontAtlas: the font data is not a usable TrueType font");
         return false;
     }
     bakeHeight_ = std::clamp(bakeHeight, 8.0f, 128.0f);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -25,8 +26,9 @@ public:
     static constexpr int kOnEdge = 160;
     static constexpr float kPixelDistScale = 20.0f;
 
-    // Bakes ASCII and Latin-1 at `bakeHeight` pixels; false (logged) if the file is unusable.
-    bool Load(const std::string& ttfPath, float bakeHeight = 48.0f);
+    // Bakes ASCII and Latin-1 from a TrueType file's bytes (the backend reads the file) at
+    // `bakeHeight` pixels; false (logged) if the data is not a usable font.
+    bool Load(std::span<const uint8_t> ttf, float bakeHeight = 48.0f);
     bool Loaded() const { return loaded_; }
 
     float BakeHeight() const { return bakeHeight_; }

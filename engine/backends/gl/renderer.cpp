@@ -6,13 +6,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <fstream>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <iterator>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/backends/gl/gl_shader.h"
 #include "engine/backends/gl/particle_batch.h"
+#include "engine/backends/gl/png_writer.h"
 #include "engine/backends/gl/shader_sources.h"
 #include "engine/backends/gl/ui_batch.h"
 #include "engine/core/slot_pool.h"
@@ -63,6 +66,14 @@ struct QueuedItem {
 };
 
 glm::u8vec4 ToBytes(const glm::vec4& c) { return glm::u8vec4(glm::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// The whole file, or nothing (logged) when it cannot be read.
+std::vector<uint8_t> ReadFontFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (bytes.empty()) log::Warn("Renderer: cannot read font " + path);
+    return bytes;
+}
 
 }  // namespace
 
@@ -238,7 +249,7 @@ bool Renderer::Init(const RendererConfig& config) {
 
     const std::string fontPath =
         config.fontPath.empty() ? std::string(RR_FONT_DIR) + "/DejaVuSans-Bold.ttf" : config.fontPath;
-    if (state->font.Load(fontPath, config.fontBakeHeight)) {
+    if (state->font.Load(ReadFontFile(fontPath), config.fontBakeHeight)) {
         glGenTextures(1, &state->fontTexture);
         glBindTexture(GL_TEXTURE_2D, state->fontTexture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -486,6 +497,6 @@ Bitmap Renderer::ReadPixels() const {
     return image;
 }
 
-bool Renderer::SaveScreenshot(const std::string& path) const { return ReadPixels().SavePng(path); }
+bool Renderer::SaveScreenshot(const std::string& path) const { return WritePng(ReadPixels(), path); }
 
 }  // namespace rr
