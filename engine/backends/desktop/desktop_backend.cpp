@@ -88,6 +88,7 @@ int RunDesktop(const DesktopOptions& options) {
             dt = static_cast<float>(frameStart - last);
             if (frames == 0) dt = 1.0f / 60.0f;
         }
+        if (frames > 0) renderer.CountFrameTime(static_cast<float>(frameStart - last));
         last = frameStart;
         clock += dt;
         // The window's own keys, played or scripted.

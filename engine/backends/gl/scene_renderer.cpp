@@ -127,14 +127,13 @@ const Camera* SceneRenderer::FindCamera(Scene& scene, FrameSettings& frame) cons
     return best;
 }
 
+void SceneRenderer::CountFrameTime(float realSeconds) {
+    const float ms = realSeconds * 1000.0f;
+    frameMs_ = frameMs_ == 0.0f ? ms : frameMs_ + (ms - frameMs_) * 0.1f;
+}
+
 void SceneRenderer::Render(Engine& engine, glm::ivec2 framebuffer) {
     if (!renderer_.Ready()) return;
-    const auto now = std::chrono::steady_clock::now();
-    if (lastFrame_ != std::chrono::steady_clock::time_point{}) {
-        const float ms = std::chrono::duration<float, std::milli>(now - lastFrame_).count();
-        frameMs_ = frameMs_ == 0.0f ? ms : frameMs_ + (ms - frameMs_) * 0.1f;
-    }
-    lastFrame_ = now;
 
     if (ModelLibrary::Revision() != libraryRevision_) {
         // A model was registered anew: drop every mesh made from the old ones.

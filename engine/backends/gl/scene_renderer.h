@@ -28,7 +28,6 @@
 // chicken), and the frame time at the top centre.
 #pragma once
 
-#include <chrono>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -65,6 +64,8 @@ public:
     bool Init(const RendererConfig& config = {});
     // Draws one frame into the default framebuffer of that size; the caller swaps buffers.
     void Render(Engine& engine, glm::ivec2 framebuffer);
+    // The real time the backend's clock measured for the last frame, averaged for the debug view.
+    void CountFrameTime(float realSeconds);
     // Counts of the last frame (draw calls, triangles, mesh items, particles).
     const RenderStats& stats() const { return renderer_.Stats(); }
     // The frame just rendered (call before swapping buffers).
@@ -103,7 +104,6 @@ private:
     std::vector<glm::mat4> boneModel_;
     std::vector<glm::mat4> boneLocal_;
     std::vector<Particle> particles_;
-    std::chrono::steady_clock::time_point lastFrame_{};
     float frameMs_ = 0.0f;
 };
 
