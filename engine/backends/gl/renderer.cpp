@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "engine/backends/gl/gl_shader.h"
+#include "engine/backends/gl/gpu_resources.h"
 #include "engine/backends/gl/particle_batch.h"
 #include "engine/backends/gl/png_writer.h"
-#include "engine/backends/gl/shader_sources.h"
 #include "engine/backends/gl/ui_batch.h"
-#include "engine/core/slot_pool.h"
 #include "engine/render/font_atlas.h"
+#include "engine/render/frame_queue.h"
 #include "platform/assets/skeleton.h"
 #include "platform/log.h"
 
@@ -35,38 +35,6 @@ namespace {
 // camera (+x right, +z forward) their front faces wind clockwise on screen.
 constexpr GLenum kFrontFace = GL_CW;
 
-struct GpuVertex {
-    glm::vec3 position;
-    glm::vec3 normal;
-    glm::u8vec4 color;
-    uint8_t bone;
-    uint8_t padding[3];
-};
-
-struct MeshSlot {
-    GLuint vao = 0;
-    GLuint vbo = 0;
-    GLuint ibo = 0;
-    GLsizei indexCount = 0;
-};
-
-struct TextureSlot {
-    GLuint texture = 0;
-};
-
-struct QueuedItem {
-    uint32_t mesh = 0;
-    glm::mat4 model{1.0f};
-    glm::mat3 normalMatrix{1.0f};
-    glm::vec4 tint{1.0f};
-    int boneOffset = -1;  // into the frame's bone pool; -1 for unskinned
-    int boneCount = 0;
-    bool mirrored = false;
-    float distance2 = 0.0f;
-};
-
-glm::u8vec4 ToBytes(const glm::vec4& c) { return glm::u8vec4(glm::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
 // The whole file, or nothing (logged) when it cannot be read.
 std::vector<uint8_t> ReadFontFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -78,42 +46,22 @@ std::vector<uint8_t> ReadFontFile(const std::string& path) {
 }  // namespace
 
 struct Renderer::State {
-    GlShader world;
-    GlShader skinned;
-    GlShader sky;
-    GLuint emptyVao = 0;
+    GpuResources gpu;
     UiBatch ui;
     ParticleBatch particles;
     FontAtlas font;
     GLuint fontTexture = 0;
-
-    SlotPool<MeshSlot, MeshHandle> meshes;
-    SlotPool<TextureSlot, TextureHandle> textures;
     std::unordered_map<std::string, float> globals;
 
     FrameSettings frame;
     glm::ivec2 framebuffer{1, 1};
-    std::vector<QueuedItem> opaque;
-    std::vector<QueuedItem> blended;
-    std::vector<glm::mat4> bones;
+    FrameQueue queue;
     std::vector<GlyphQuad> glyphs;
     RenderStats current;
     RenderStats last;
 
     ~State() {
-        meshes.ForEachLive([](MeshSlot& m) {
-            glDeleteVertexArrays(1, &m.vao);
-            glDeleteBuffers(1, &m.vbo);
-            glDeleteBuffers(1, &m.ibo);
-        });
-        textures.ForEachLive([](TextureSlot& t) { glDeleteTextures(1, &t.texture); });
         if (fontTexture != 0) glDeleteTextures(1, &fontTexture);
-        if (emptyVao != 0) glDeleteVertexArrays(1, &emptyVao);
-    }
-
-    GLuint FindTexture(TextureHandle h) const {
-        const TextureSlot* slot = textures.Find(h);
-        return slot ? slot->texture : 0;
     }
 
     glm::vec2 Bend() const {
@@ -141,26 +89,12 @@ struct Renderer::State {
         return {frame.fogStart, 1.0f / span};
     }
 
-    bool Queue(const DrawItem& item, int boneOffset, int boneCount) {
-        const MeshSlot* slot = meshes.Find(item.mesh);
-        if (slot == nullptr) {
+    void Queue(const DrawItem& item, std::span<const glm::mat4> skin) {
+        if (gpu.FindMesh(item.mesh) == nullptr) {
             log::WarnOnce("Renderer: drawing an invalid or released mesh handle; skipped");
-            return false;
+            return;
         }
-        if (item.scale.x == 0.0f || item.scale.y == 0.0f || item.scale.z == 0.0f) return false;
-        const glm::vec3 relative(item.position - frame.camera.position);
-        QueuedItem q;
-        q.mesh = item.mesh.index;
-        q.model = glm::translate(glm::mat4(1.0f), relative) * glm::mat4_cast(glm::normalize(item.rotation)) *
-                  glm::scale(glm::mat4(1.0f), item.scale);
-        q.normalMatrix = glm::transpose(glm::inverse(glm::mat3(q.model)));
-        q.tint = item.tint;
-        q.boneOffset = boneOffset;
-        q.boneCount = boneCount;
-        q.mirrored = item.scale.x * item.scale.y * item.scale.z < 0.0f;
-        q.distance2 = glm::dot(relative, relative);
-        (item.tint.a < 1.0f ? blended : opaque).push_back(q);
-        return true;
+        queue.Add(item, item.mesh.index, skin);
     }
 
     void SetFrameUniforms(const GlShader& shader, const glm::mat4& viewProjection) const {
@@ -184,26 +118,27 @@ struct Renderer::State {
         glDisable(GL_DEPTH_TEST);
         glDepthMask(GL_FALSE);
         glDisable(GL_BLEND);
+        const GlShader& sky = gpu.sky();
         sky.Use();
         glUniformMatrix3fv(sky.Uniform("uRayBasis"), 1, GL_FALSE, glm::value_ptr(basis));
         glUniform3fv(sky.Uniform("uZenith"), 1, glm::value_ptr(frame.skyZenith));
         glUniform3fv(sky.Uniform("uHorizon"), 1, glm::value_ptr(frame.skyHorizon));
-        glBindVertexArray(emptyVao);
+        glBindVertexArray(gpu.emptyVao());
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++current.drawCalls;
         ++current.triangles;
     }
 
-    void DrawItems(std::vector<QueuedItem>& items, const glm::mat4& viewProjection) {
+    void DrawItems(const std::vector<QueuedDraw>& items, const glm::mat4& viewProjection) {
         const GlShader* bound = nullptr;
         GLuint boundVao = 0;
-        for (const QueuedItem& q : items) {
-            const GlShader* shader = q.boneOffset >= 0 ? &skinned : &world;
+        for (const QueuedDraw& q : items) {
+            const GlShader* shader = q.boneOffset >= 0 ? &gpu.skinned() : &gpu.world();
             if (shader != bound) {
                 SetFrameUniforms(*shader, viewProjection);
                 bound = shader;
             }
-            const MeshSlot& slot = meshes.At(q.mesh);
+            const GpuMesh& slot = gpu.MeshAt(q.mesh);
             if (slot.vao != boundVao) {
                 glBindVertexArray(slot.vao);
                 boundVao = slot.vao;
@@ -214,7 +149,7 @@ struct Renderer::State {
             glUniform4fv(shader->Uniform("uTint"), 1, glm::value_ptr(q.tint));
             if (q.boneOffset >= 0) {
                 glUniformMatrix4fv(shader->Uniform("uBones"), q.boneCount, GL_FALSE,
-                                   glm::value_ptr(bones[static_cast<size_t>(q.boneOffset)]));
+                                   glm::value_ptr(queue.bones()[static_cast<size_t>(q.boneOffset)]));
             }
             glDrawElements(GL_TRIANGLES, slot.indexCount, GL_UNSIGNED_INT, nullptr);
             ++current.drawCalls;
@@ -235,17 +170,10 @@ bool Renderer::Init(const RendererConfig& config) {
         return false;
     }
     auto state = std::make_unique<State>();
-    const bool built =
-        state->world.Build("world", {shaders::kBend, shaders::kWorldVertex}, {shaders::kWorldFragment}) &&
-        state->skinned.Build("skinned", {shaders::kBend, shaders::kWorldVertex}, {shaders::kWorldFragment},
-                             "#define SKINNED 1") &&
-        state->sky.Build("sky", {shaders::kSkyVertex}, {shaders::kSkyFragment}) && state->ui.Init() &&
-        state->particles.Init();
-    if (!built) {
+    if (!state->gpu.BuildShaders() || !state->ui.Init() || !state->particles.Init()) {
         log::Warn("Renderer: shaders failed to build");
         return false;
     }
-    glGenVertexArrays(1, &state->emptyVao);
 
     const std::string fontPath =
         config.fontPath.empty() ? std::string(RR_FONT_DIR) + "/DejaVuSans-Bold.ttf" : config.fontPath;
@@ -267,78 +195,18 @@ bool Renderer::Init(const RendererConfig& config) {
 
 bool Renderer::Ready() const { return state_ != nullptr; }
 
-MeshHandle Renderer::UploadMesh(const Mesh& mesh) {
-    if (!state_) return {};
-    const bool indicesInRange =
-        std::all_of(mesh.indices.begin(), mesh.indices.end(), [&](uint32_t i) { return i < mesh.vertices.size(); });
-    if (mesh.Empty() || mesh.indices.size() % 3 != 0 || !indicesInRange) {
-        log::WarnOnce("Renderer: not uploading an empty or malformed mesh");
-        return {};
-    }
-    std::vector<GpuVertex> gpu;
-    gpu.reserve(mesh.vertices.size());
-    for (const Vertex& v : mesh.vertices) gpu.push_back({v.position, v.normal, ToBytes(v.color), v.bone, {0, 0, 0}});
-
-    MeshSlot slot;
-    glGenVertexArrays(1, &slot.vao);
-    glGenBuffers(1, &slot.vbo);
-    glGenBuffers(1, &slot.ibo);
-    glBindVertexArray(slot.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, slot.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gpu.size() * sizeof(GpuVertex)), gpu.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
-                 mesh.indices.data(), GL_STATIC_DRAW);
-    const auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(GpuVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(GpuVertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(GpuVertex, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(GpuVertex, bone)));
-    glBindVertexArray(0);
-    slot.indexCount = static_cast<GLsizei>(mesh.indices.size());
-    return state_->meshes.Add(slot);
-}
+MeshHandle Renderer::UploadMesh(const Mesh& mesh) { return state_ ? state_->gpu.UploadMesh(mesh) : MeshHandle{}; }
 
 void Renderer::ReleaseMesh(MeshHandle mesh) {
-    MeshSlot* slot = state_ ? state_->meshes.Find(mesh) : nullptr;
-    if (!slot) return;
-    glDeleteVertexArrays(1, &slot->vao);
-    glDeleteBuffers(1, &slot->vbo);
-    glDeleteBuffers(1, &slot->ibo);
-    state_->meshes.Remove(mesh);
+    if (state_) state_->gpu.ReleaseMesh(mesh);
 }
 
 TextureHandle Renderer::UploadTexture(const Bitmap& image) {
-    if (!state_) return {};
-    if (!image.Valid()) {
-        log::WarnOnce("Renderer: not uploading an invalid image");
-        return {};
-    }
-    TextureSlot slot;
-    glGenTextures(1, &slot.texture);
-    glBindTexture(GL_TEXTURE_2D, slot.texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return state_->textures.Add(slot);
+    return state_ ? state_->gpu.UploadTexture(image) : TextureHandle{};
 }
 
 void Renderer::ReleaseTexture(TextureHandle texture) {
-    TextureSlot* slot = state_ ? state_->textures.Find(texture) : nullptr;
-    if (!slot) return;
-    glDeleteTextures(1, &slot->texture);
-    state_->textures.Remove(texture);
+    if (state_) state_->gpu.ReleaseTexture(texture);
 }
 
 void Renderer::SetGlobalFloat(std::string_view name, float value) {
@@ -356,14 +224,12 @@ void Renderer::BeginFrame(const FrameSettings& frame, const glm::ivec2& framebuf
     State& s = *state_;
     s.frame = frame;
     s.framebuffer = glm::max(framebufferSize, glm::ivec2(1));
-    s.opaque.clear();
-    s.blended.clear();
-    s.bones.clear();
+    s.queue.Begin(frame.camera.position);
     s.current = RenderStats{};
 }
 
 void Renderer::Draw(const DrawItem& item) {
-    if (state_) state_->Queue(item, -1, 0);
+    if (state_) state_->Queue(item, {});
 }
 
 void Renderer::DrawSkinned(const DrawItem& item, std::span<const glm::mat4> skinMatrices) {
@@ -373,11 +239,7 @@ void Renderer::DrawSkinned(const DrawItem& item, std::span<const glm::mat4> skin
         log::WarnOnce("Renderer: skinned draw needs 1..32 bone matrices; extra bones are ignored");
         if (skinMatrices.empty()) return;
     }
-    const auto count = std::min<size_t>(skinMatrices.size(), Skeleton::kMaxBones);
-    const auto offset = static_cast<int>(s.bones.size());
-    if (s.Queue(item, offset, static_cast<int>(count))) {
-        s.bones.insert(s.bones.end(), skinMatrices.begin(), skinMatrices.begin() + static_cast<std::ptrdiff_t>(count));
-    }
+    s.Queue(item, skinMatrices.first(std::min<size_t>(skinMatrices.size(), Skeleton::kMaxBones)));
 }
 
 void Renderer::DrawParticles(std::span<const Particle> particles) {
@@ -390,7 +252,7 @@ void Renderer::DrawRect(const PixelRect& rect, const PixelRectStyle& style) {
 
 void Renderer::DrawImage(const PixelRect& rect, TextureHandle texture, const glm::vec4& tint) {
     if (!state_) return;
-    const GLuint name = state_->FindTexture(texture);
+    const GLuint name = state_->gpu.FindTexture(texture);
     if (name == 0) {
         log::WarnOnce("Renderer: drawing an invalid or released texture handle; skipped");
         return;
@@ -442,21 +304,14 @@ void Renderer::EndFrame() {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
-    // Grouped by shader then mesh so state changes stay few; near first helps early depth rejection.
-    std::sort(s.opaque.begin(), s.opaque.end(), [](const QueuedItem& a, const QueuedItem& b) {
-        if ((a.boneOffset >= 0) != (b.boneOffset >= 0)) return a.boneOffset < 0;
-        if (a.mesh != b.mesh) return a.mesh < b.mesh;
-        return a.distance2 < b.distance2;
-    });
-    s.DrawItems(s.opaque, viewProjection);
+    s.queue.Sort();
+    s.DrawItems(s.queue.opaque(), viewProjection);
 
-    if (!s.blended.empty()) {
-        std::sort(s.blended.begin(), s.blended.end(),
-                  [](const QueuedItem& a, const QueuedItem& b) { return a.distance2 > b.distance2; });
+    if (!s.queue.blended().empty()) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        s.DrawItems(s.blended, viewProjection);
+        s.DrawItems(s.queue.blended(), viewProjection);
     }
     glFrontFace(GL_CCW);
 

@@ -2,6 +2,7 @@
 // world meshes, skinned meshes, particles and UI in any order; EndFrame draws sky, opaque meshes,
 // blended meshes, particles, then the UI (in the order it was queued). Everything is positioned
 // relative to the camera in double precision first. Needs a current GL ES 3.0 context (GlWindow).
+// The GL objects that outlive a frame are GpuResources; what one frame draws is a FrameQueue.
 #pragma once
 
 #include <glm/glm.hpp>
