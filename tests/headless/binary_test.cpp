@@ -64,5 +64,11 @@ TEST_F(HeadlessBinaryTest, WrongScriptLineEndsWithStatusTwoAndNamesTheLine) {
     EXPECT_TRUE(out.empty()) << "no summary for a run that did not happen";
 }
 
+TEST_F(HeadlessBinaryTest, FolderAsInputEndsWithStatusTwo) {
+    EXPECT_EQ(Run("--headless --frames 5 --data-dir " + DataDir() + " --input '" + temp.Path().string() + "'"), 2);
+    EXPECT_NE(err.find(temp.Path().string()), std::string::npos) << err;
+    EXPECT_TRUE(out.empty()) << "no summary for a run that did not happen";
+}
+
 }  // namespace
 }  // namespace rr

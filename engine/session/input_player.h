@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/backends/headless/input_script.h"
+#include "engine/session/input_script.h"
 #include "engine/core/input_frame.h"
 
 namespace rr {

@@ -1,4 +1,4 @@
-#include "engine/backends/headless/summary.h"
+#include "engine/session/session_summary.h"
 
 #include <nlohmann/json.hpp>
 

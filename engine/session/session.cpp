@@ -1,0 +1,26 @@
+#include "engine/session/session.h"
+
+#include "engine/core/engine.h"
+#include "engine/store/data_folder.h"
+#include "engine/store/file_store.h"
+
+namespace rr {
+
+Session::Session(const RunOptions& options) : options_(options) {}
+
+Session::~Session() = default;
+
+bool Session::Open(std::string* error) {
+    if (!options_.inputPath.empty() && !InputScript::Load(options_.inputPath, &script_, error)) return false;
+    store_ = std::make_unique<FileStore>(DataFolder(options_.dataDir));
+    return true;
+}
+
+PrefStore& Session::store() { return *store_; }
+
+bool Session::Start(Engine& engine, Vec2 screen) const {
+    engine.screenSize = screen;
+    return engine.loader.LoadNow(engine, scene());
+}
+
+}  // namespace rr
