@@ -141,6 +141,17 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"AfterWindowsLines", "0.1 key a\r\n0.2 key a\r\n0.3 bogus\r\n", 3, "bogus"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(HeadlessScriptTest, EveryKeyReadsBackByTheNameARecordingWritesForIt) {
+    for (int i = 0; i < static_cast<int>(Key::Count); ++i) {
+        const Key key = static_cast<Key>(i);
+        InputScript script;
+        std::string error;
+        ASSERT_TRUE(InputScript::Parse("1 key " + std::string(KeyName(key)) + "\n", "keys.txt", &script, &error)) << error;
+        ASSERT_EQ(script.events.size(), 1u);
+        EXPECT_EQ(script.events[0].key, key) << KeyName(key);
+    }
+}
+
 TEST(HeadlessScriptTest, FolderIsAFaultNamingIt) {
     InputScript script;
     std::string error;
