@@ -11,9 +11,9 @@ namespace rr {
 struct CommandLine {
     bool headless = false;
     bool help = false;
-    RunOptions run;               // also what the desktop game starts from
-    std::string screenshotPath;   // desktop: render --frames frames and write a PNG
-    std::string recordPath;       // desktop: write the session as an input script
+    RunOptions run;              // also what the desktop game starts from
+    std::string screenshotPath;  // desktop: render --frames frames and write a PNG
+    std::string recordPath;      // desktop: write the session as an input script
     bool framesGiven = false;
     bool screenGiven = false;
 

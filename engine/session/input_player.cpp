@@ -25,7 +25,8 @@ void InputPlayer::Unfold(const ScriptEvent& e) {
         GameObject* target = FindObject(e.object);
         auto* rect = target ? target->GetComponent<UiRect>() : nullptr;
         if (!rect) {
-            std::fprintf(stderr, "input:%d: no shown button named %s; click skipped\n", e.line, Quoted(e.object).c_str());
+            std::fprintf(stderr, "input:%d: no shown button named %s; click skipped\n", e.line,
+                         Quoted(e.object).c_str());
             return;
         }
         ScriptEvent press = e, release = e;

@@ -21,8 +21,8 @@ private:
     void Line(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     TextFile file_;
-    double clock_ = 0;    // start of this frame, accumulated as the replay does
-    float lastDt_ = 0;    // the frame time the replay is using
+    double clock_ = 0;  // start of this frame, accumulated as the replay does
+    float lastDt_ = 0;  // the frame time the replay is using
     bool held_ = false;
     Vec2 pointer_{0};
 };

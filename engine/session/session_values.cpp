@@ -34,8 +34,8 @@ bool ParseSeed(const std::string& text, uint64_t* out) {
 bool ParseScreen(const std::string& text, Vec2* out) {
     int w = 0, h = 0;
     char x = 0, rest = 0;
-    if (std::sscanf(text.c_str(), "%6d%c%6d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w < 64 || h < 64 ||
-        w > 16384 || h > 16384)
+    if (std::sscanf(text.c_str(), "%6d%c%6d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w < 64 || h < 64 || w > 16384 ||
+        h > 16384)
         return false;
     *out = Vec2(static_cast<float>(w), static_cast<float>(h));
     return true;

@@ -73,8 +73,7 @@ class QuotedTest : public ::testing::TestWithParam<QuoteCase> {};
 TEST_P(QuotedTest, EscapesWhatCouldDriveATerminal) { EXPECT_EQ(Quoted(GetParam().text), GetParam().quoted); }
 
 INSTANTIATE_TEST_SUITE_P(Text, QuotedTest,
-                         ::testing::Values(QuoteCase{"Plain", "jump", "\"jump\""},
-                                           QuoteCase{"Empty", "", "\"\""},
+                         ::testing::Values(QuoteCase{"Plain", "jump", "\"jump\""}, QuoteCase{"Empty", "", "\"\""},
                                            QuoteCase{"QuoteAndBackslash", "a\"b\\c", "\"a\\\"b\\\\c\""},
                                            QuoteCase{"Escape", "\x1b[2J", "\"\\x1b[2J\""},
                                            QuoteCase{"NulAndDelete", std::string("a\0\x7f", 3), "\"a\\x00\\x7f\""},

@@ -146,7 +146,8 @@ TEST(HeadlessScriptTest, EveryKeyReadsBackByTheNameARecordingWritesForIt) {
         const Key key = static_cast<Key>(i);
         InputScript script;
         std::string error;
-        ASSERT_TRUE(InputScript::Parse("1 key " + std::string(KeyName(key)) + "\n", "keys.txt", &script, &error)) << error;
+        ASSERT_TRUE(InputScript::Parse("1 key " + std::string(KeyName(key)) + "\n", "keys.txt", &script, &error))
+            << error;
         ASSERT_EQ(script.events.size(), 1u);
         EXPECT_EQ(script.events[0].key, key) << KeyName(key);
     }

@@ -14,10 +14,13 @@ bool MapKey(int glfwKey, Key* out) {
     if (glfwKey == GLFW_KEY_KP_ENTER) glfwKey = GLFW_KEY_ENTER;
     switch (glfwKey) {
 #define RR_WINDOW_KEY(key, name, window) \
-    case GLFW_KEY_##window: *out = Key::key; return true;
+    case GLFW_KEY_##window:              \
+        *out = Key::key;                 \
+        return true;
         RR_KEYS(RR_WINDOW_KEY)
 #undef RR_WINDOW_KEY
-        default: return false;
+        default:
+            return false;
     }
 }
 
