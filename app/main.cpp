@@ -7,8 +7,6 @@
 #include "content/scene_table.h"
 #include "engine/backends/headless/headless_backend.h"
 #include "engine/session/command_line.h"
-#include "engine/session/session_values.h"
-#include "platform/engine_scene.h"
 #ifdef RR_HAS_DESKTOP
 #include "engine/backends/desktop/desktop_backend.h"
 #endif
@@ -27,10 +25,6 @@ int main(int argc, char** argv) {
     }
     rr::RegisterContent();
     if (cl.run.scene.empty()) cl.run.scene = rr::kFirstScene;
-    if (!rr::SceneManager::IsRegistered(cl.run.scene)) {
-        std::fprintf(stderr, "roostrush: no scene named %s\n", rr::Quoted(cl.run.scene).c_str());
-        return 2;
-    }
 #ifdef RR_HAS_DESKTOP
     if (!cl.headless) {
         rr::RegisterSounds();

@@ -20,7 +20,7 @@ public:
     explicit Session(const RunOptions& options);
     ~Session();
     // Reads the input script and opens the store; false with `error` set when the script cannot
-    // be used.
+    // be used or the first scene is not registered.
     bool Open(std::string* error);
     // Loads the first scene on a screen of `screen` pixels; false when it cannot be loaded.
     bool Start(Engine& engine, Vec2 screen) const;
