@@ -29,7 +29,7 @@ struct ScriptEvent {
     Key key = Key::Space;
     Vec2 direction{0};   // swipe
     std::string object;  // click
-    double seconds = 0;  // frame-time
+    float seconds = 0;   // frame-time
     int line = 0;
 };
 
