@@ -50,8 +50,8 @@ public:
     bool isLanding = false;
     bool isFlyLeft = false;
     bool isFlyRight = false;
-    Obs* obsSpawner = nullptr;        // scene
-    GameObject* coinSpawner = nullptr;  // scene
+    Obs* obsSpawner = nullptr;          // scene, optional: a track without spawners has none
+    GameObject* coinSpawner = nullptr;  // scene, optional
     GameObject* rockets = nullptr;
     ParticleEffect* rocketFire1 = nullptr;
     ParticleEffect* rocketFire2 = nullptr;

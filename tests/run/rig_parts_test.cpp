@@ -14,10 +14,15 @@
 #include "platform/engine_effects.h"
 #include "platform/engine_physics.h"
 #include "platform/engine_ui.h"
+#include "run/admob_script_game_scene.h"
+#include "run/camera_follow.h"
 #include "run/menu_manager.h"
 #include "run/player_control_lesson.h"
+#include "run/sound_game_scene.h"
+#include "run/ui_camera.h"
 #include "runner/player_movement.h"
 #include "tests/support/game_fixture.h"
+#include "wheel/admob_wheel_fortune.h"
 #include "world/rockets_control.h"
 
 namespace rr {
@@ -53,6 +58,7 @@ TEST_P(RigParts, TheRunnerFindsEachAttachmentAtItsChildPosition) {
     GameObject* rockets = player.ChildAt({P::kRocketsChild});
     ASSERT_NE(rockets, nullptr);
     EXPECT_NE(rockets->GetComponent<RocketsControl>(), nullptr);
+    EXPECT_NE(rockets->GetComponent<Animator>(), nullptr);
     EXPECT_NE(PartBelow<ParticleEffect>(player,
                                         {P::kRocketsChild, P::kRocketModelChild, P::kNozzlesChild, P::kLeftFlameChild}),
               nullptr);
@@ -116,6 +122,25 @@ TEST_P(RigParts, EveryRequiredSceneReferenceIsSet) {
                        {"adMobScript_GameScene", m.adMobScript_GameScene},
                        {"adMob_WheelFortune", m.adMob_WheelFortune},
                        {"OpenFortuneButton", m.OpenFortuneButton}}),
+                IsEmpty());
+}
+
+TEST_P(RigParts, TheRunsHelpersHaveTheirReferences) {
+    GameObject& adverts = Find("Adverts");
+    const auto* pacer = adverts.GetComponent<AdMobScript_GameScene>();
+    const auto* wheel = adverts.GetComponent<AdMob_WheelFortune>();
+    const auto* follow = manager().gameObject().GetComponent<CameraFollow>();
+    const auto* sounds = Find("Sound_GameScene").GetComponent<Sound_GameScene>();
+    GameObject& canvas = Find("Canvas");
+    const auto* switcher = canvas.GetComponent<UI_Camera>();
+    ASSERT_TRUE(pacer && wheel && follow && sounds && switcher);
+    EXPECT_THAT(Unset({{"pacer.menuManager", pacer->menuManager},
+                       {"pacer.player", pacer->player},
+                       {"wheel.menuManager", wheel->menuManager},
+                       {"follow.target", follow->target},
+                       {"sounds.audioSource", sounds->audioSource},
+                       {"switcher.UIcamera", switcher->UIcamera},
+                       {"switcher's canvas", canvas.GetComponent<Canvas>()}}),
                 IsEmpty());
 }
 
