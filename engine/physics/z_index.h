@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -52,8 +51,8 @@ private:
         uint32_t slot;
     };
 
-    // 2^c, the longest box of class c.
-    static double Window(int zClass) { return std::ldexp(1.0, zClass); }
+    // 2^c, the longest box of class c: a shift, exact for every class.
+    static double Window(int zClass) { return static_cast<double>(uint32_t{1} << zClass); }
     std::vector<Entry>::iterator Find(uint32_t slot, int zClass, const Aabb& box);
 
     std::array<std::vector<Entry>, kClasses> classes_;
