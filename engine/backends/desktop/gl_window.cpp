@@ -3,49 +3,38 @@
 
 #include <GLFW/glfw3.h>
 
+#include <utility>
+
 #include "platform/log.h"
 
 namespace rr {
 
 namespace {
 
-WindowKey MapKey(int key) {
-    if (key >= GLFW_KEY_A && key <= GLFW_KEY_Z) return static_cast<WindowKey>(static_cast<int>(WindowKey::A) + (key - GLFW_KEY_A));
-    if (key >= GLFW_KEY_0 && key <= GLFW_KEY_9) {
-        return static_cast<WindowKey>(static_cast<int>(WindowKey::Num0) + (key - GLFW_KEY_0));
-    }
-    switch (key) {
-        case GLFW_KEY_LEFT:
-            return WindowKey::Left;
-        case GLFW_KEY_RIGHT:
-            return WindowKey::Right;
-        case GLFW_KEY_UP:
-            return WindowKey::Up;
-        case GLFW_KEY_DOWN:
-            return WindowKey::Down;
-        case GLFW_KEY_SPACE:
-            return WindowKey::Space;
-        case GLFW_KEY_ENTER:
-            return WindowKey::Enter;
-        case GLFW_KEY_KP_ENTER:
-            return WindowKey::Enter;
-        case GLFW_KEY_ESCAPE:
-            return WindowKey::Escape;
-        case GLFW_KEY_BACKSPACE:
-            return WindowKey::Backspace;
-        case GLFW_KEY_TAB:
-            return WindowKey::Tab;
-        case GLFW_KEY_F1:
-            return WindowKey::F1;
-        case GLFW_KEY_F3:
-            return WindowKey::F3;
-        case GLFW_KEY_F11:
-            return WindowKey::F11;
-        case GLFW_KEY_F12:
-            return WindowKey::F12;
-        default:
-            return WindowKey::Unknown;
-    }
+// The game's keys by GLFW key code: the only key table between the window and the game.
+constexpr std::pair<int, Key> kGameKeys[] = {
+    {GLFW_KEY_LEFT, Key::Left},
+    {GLFW_KEY_RIGHT, Key::Right},
+    {GLFW_KEY_UP, Key::Up},
+    {GLFW_KEY_DOWN, Key::Down},
+    {GLFW_KEY_W, Key::W},
+    {GLFW_KEY_A, Key::A},
+    {GLFW_KEY_S, Key::S},
+    {GLFW_KEY_D, Key::D},
+    {GLFW_KEY_SPACE, Key::Space},
+    {GLFW_KEY_ESCAPE, Key::Escape},
+    {GLFW_KEY_P, Key::P},
+    {GLFW_KEY_ENTER, Key::Enter},
+    {GLFW_KEY_KP_ENTER, Key::Enter},
+    {GLFW_KEY_F1, Key::F1},
+    {GLFW_KEY_F3, Key::F3},
+    {GLFW_KEY_F11, Key::F11},
+};
+
+std::optional<Key> GameKey(int glfwKey) {
+    for (const auto& [code, key] : kGameKeys)
+        if (code == glfwKey) return key;
+    return std::nullopt;
 }
 
 void LogGlfwError(int code, const char* description) {
@@ -118,7 +107,7 @@ bool GlWindow::Open(const GlWindowConfig& config) {
     glfwSetKeyCallback(window_, [](GLFWwindow* w, int key, int, int action, int) {
         GlWindow* self = From(w);
         if (!self->onKey) return;
-        WindowKeyEvent event{MapKey(key), key, action != GLFW_RELEASE, action == GLFW_REPEAT};
+        WindowKeyEvent event{GameKey(key), action != GLFW_RELEASE, action == GLFW_REPEAT};
         self->onKey(event);
     });
     glfwSetWindowFocusCallback(window_, [](GLFWwindow* w, int focused) {

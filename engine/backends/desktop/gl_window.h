@@ -5,26 +5,19 @@
 
 #include <functional>
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
+
+#include "platform/engine_input.h"
 
 struct GLFWwindow;
 
 namespace rr {
 
-// clang-format off
-enum class WindowKey {
-    Unknown,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-    Left, Right, Up, Down, Space, Enter, Escape, Backspace, Tab, F1, F3, F11, F12,
-};
-// clang-format on
-
 struct WindowKeyEvent {
-    WindowKey key = WindowKey::Unknown;
-    int glfwKey = -1;      // the raw GLFW key code, for keys outside `WindowKey`
-    bool pressed = false;  // false on release
-    bool repeat = false;   // an auto-repeat while held (pressed is true)
+    std::optional<Key> key;  // empty for keys the game has no use for
+    bool pressed = false;    // false on release
+    bool repeat = false;     // an auto-repeat while held (pressed is true)
 };
 
 struct GlWindowConfig {
