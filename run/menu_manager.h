@@ -19,6 +19,7 @@ class AdMob_WheelFortune;
 
 class MenuManager : public Component {
 public:
+    // Every reference not found at start is set in the scene and required.
     Animator* anim = nullptr;          // found at start: receives "isShake"
     PlayerMovement* player = nullptr;  // found at start among the ancestors
     float timeSpeed = 1;               // scene value: the pace the time scale gets during the run
