@@ -9,7 +9,7 @@
 #include "content/models/scenery_models.h"
 #include "content/models/track_models.h"
 #include "content/models/vehicle_models.h"
-#include "engine/mesh/model_library.h"
+#include "platform/assets/model_library.h"
 
 namespace rr {
 

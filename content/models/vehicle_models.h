@@ -2,7 +2,7 @@
 // face +z; the aircraft flies along +x.
 #pragma once
 
-#include "engine/mesh/mesh.h"
+#include "platform/assets/mesh.h"
 
 namespace rr {
 
