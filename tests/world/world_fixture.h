@@ -1,0 +1,21 @@
+// The run rig on a plain road with one block made from a map, for the world's pieces: coins,
+// rocket pickups, cars and cooks met by the real runner at known places.
+#pragma once
+
+#include <string>
+
+#include "content/blocks/block_map.h"
+#include "tests/run/run_fixture.h"
+
+namespace rr {
+
+class WorldFixture : public RunFixture {
+protected:
+    // A block from `rows` (far end first, three cells each, "..." lines added in front up to a
+    // full block) with its near edge at z 20 of the track; `keys` go before the map.
+    void LoadBlock(const std::string& rows, const std::string& keys = "", bool withSpawners = false);
+    // The block as parsed (it must outlive the scene).
+    BlockMap map;
+};
+
+}  // namespace rr
