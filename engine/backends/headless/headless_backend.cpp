@@ -17,6 +17,7 @@ int RunHeadless(const RunOptions& options) {
         return 2;
     }
     Engine engine(session.store(), session.seed());
+    engine.audio.recordEvents = false;
     if (!session.Start(engine, session.screen())) return 2;
 
     InputPlayer player(session.script(), session.screen(), options.dt);
