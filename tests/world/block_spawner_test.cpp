@@ -175,5 +175,25 @@ TEST_F(BlockSpawnerTest, OneTemplateIsTakenEveryTimeAndNoneLaysNothingAndSaysSoO
     EXPECT_EQ(warnings.size(), 1u);
 }
 
+// The debug view outlines each live block on the road (two sides and two ends) and marks the z
+// where the next block goes with a line across the road and a post.
+TEST_F(BlockSpawnerTest, TheDebugViewOutlinesEveryLiveBlockAndMarksWhereTheNextGoes) {
+    RoadSpawner& road = Build<RoadSpawner>(2, 0, 2);
+    const std::vector<GizmoRay> rays = engine.CollectGizmos();
+    ASSERT_EQ(rays.size(), 3 * 4 + 2u);
+    const double half = road.BlockLength / 2;
+    for (size_t block = 0; block < 3; ++block) {
+        const double z = Zs(road)[block];
+        EXPECT_NEAR(rays[block * 4].from.z, z - half, 1e-4);
+        EXPECT_NEAR(rays[block * 4].direction.z, road.BlockLength, 1e-4);
+        EXPECT_NEAR(rays[block * 4 + 3].from.z, z + half, 1e-4);
+    }
+    const double next = road.blockZPos + road.BlockLength;
+    EXPECT_NEAR(rays[12].from.z, next, 1e-4);
+    EXPECT_EQ(rays[12].direction, Vec3(6, 0, 0));
+    EXPECT_EQ(rays[13].from, DVec3(0, 0, next));
+    EXPECT_GT(rays[13].direction.y, 0);
+}
+
 }  // namespace
 }  // namespace rr
