@@ -6,6 +6,9 @@
 #include "content/templates/model_attach.h"
 #include "platform/engine_physics.h"
 #include "platform/engine_scene.h"
+#include "runner/player_movement.h"
+#include "world/coin_spawner.h"
+#include "world/obs.h"
 
 namespace rr {
 
@@ -13,7 +16,7 @@ namespace {
 constexpr double kNearEdge = 20;
 }
 
-void WorldFixture::LoadBlock(const std::string& rows, const std::string& keys, bool /*withSpawners*/) {
+void WorldFixture::LoadBlock(const std::string& rows, const std::string& keys, bool withSpawners) {
     int count = 0;
     for (char c : rows) count += c == '\n';
     std::string text = keys + "kind: obstacle\nmap:\n";
@@ -21,17 +24,45 @@ void WorldFixture::LoadBlock(const std::string& rows, const std::string& keys, b
     text += rows;
     std::string error;
     ASSERT_TRUE(BlockMap::Parse("test.block", text, &map, &error)) << error;
-    SceneManager::Register("WorldTest_Scene", [this](Scene& scene) {
+    std::string plain = "kind: obstacle\nmap:\n";
+    for (int i = 0; i < 40; ++i) plain += "...\n";
+    ASSERT_TRUE(BlockMap::Parse("plain.block", plain, &plainBlock, &error)) << error;
+    SceneManager::Register("WorldTest_Scene", [this, withSpawners](Scene& scene) {
         BuildRunRig(scene, 0);
         GameObject& road = scene.CreateObject("Road");
         road.SetLayer(layers::kGround);
         road.transform().SetPosition({0, -0.5, 400});
         road.AddComponent<BoxCollider>().size = {8, 1, 1000};
-        GameObject& block = scene.CreateObject("Block");
+        GameObject& sky = scene.CreateObject("Sky");
+        sky.transform().SetPosition({0, 0, 400});
+        AddFlightCeiling(sky, 1000);  // as the road blocks have it
+        GameObject* obsObject = withSpawners ? &scene.CreateObject("ObstacleSpawner") : nullptr;
+        GameObject& block = obsObject ? obsObject->CreateChild("Block") : scene.CreateObject("Block");
         block.transform().SetPosition({0, 0, kNearEdge + map.length() / 2});
         BlockTemplate(map).build(block);
+        if (obsObject) AddSpawners(scene, *obsObject, block);
     });
     Load("WorldTest_Scene");
+}
+
+void WorldFixture::AddSpawners(Scene& scene, GameObject& obsObject, GameObject& startBlock) {
+    PlayerMovement& player = *scene.Find("Player")->GetComponent<PlayerMovement>();
+    auto& obs = obsObject.AddComponent<Obs>();
+    obs.RoadBlockPrefabs = {BlockTemplate(plainBlock)};
+    obs.FlightBlock = BlockTemplate(*BlockMapsOf(BlockMap::Kind::Flight).front());
+    obs.StartBlock = &startBlock;
+    obs.PlayerTransf = &player.transform();
+    player.obsSpawner = &obs;
+
+    GameObject& coinObject = scene.CreateObject("CoinSpawner");
+    auto& coins = coinObject.AddComponent<CoinSpawner>();
+    for (const BlockMap* m : BlockMapsOf(BlockMap::Kind::Coins)) coins.RoadBlockPrefabs.push_back(BlockTemplate(*m));
+    coins.emptyBlock = BlockTemplate(*BlockMapsOf(BlockMap::Kind::Empty).front());
+    coins.player = &player;
+    coins.PlayerTransf = &player.transform();
+    coins.StartBlock = &scene.Find("LeftRightBoxs")->CreateChild("CoinStartBlock");
+    player.coinSpawner = &coinObject;
+    coinObject.SetActive(false);
 }
 
 }  // namespace rr
