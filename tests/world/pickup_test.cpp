@@ -1,11 +1,11 @@
 // Coins, flying coins and the rocket pickup, met by the real runner.
 #include <gtest/gtest.h>
 
+#include "content/templates/block_templates.h"
 #include "platform/engine_store.h"
 #include "run/pref_keys.h"
 #include "runner/player_movement.h"
 #include "tests/world/world_fixture.h"
-#include "content/templates/block_templates.h"
 #include "world/coin.h"
 
 namespace rr {

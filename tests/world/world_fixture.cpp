@@ -19,13 +19,10 @@ constexpr double kNearEdge = 20;
 void WorldFixture::LoadBlock(const std::string& rows, const std::string& keys, bool withSpawners) {
     int count = 0;
     for (char c : rows) count += c == '\n';
-    std::string text = keys + "kind: obstacle\nmap:\n";
-    for (int i = count; i < 40; ++i) text += "...\n";
-    text += rows;
+    const std::string text = keys + "kind: obstacle\nmap:\n" + EmptyRows(40 - count) + rows;
     std::string error;
     ASSERT_TRUE(BlockMap::Parse("test.block", text, &map, &error)) << error;
-    std::string plain = "kind: obstacle\nmap:\n";
-    for (int i = 0; i < 40; ++i) plain += "...\n";
+    const std::string plain = "kind: obstacle\nmap:\n" + EmptyRows(40);
     ASSERT_TRUE(BlockMap::Parse("plain.block", plain, &plainBlock, &error)) << error;
     SceneManager::Register("WorldTest_Scene", [this, withSpawners](Scene& scene) {
         BuildRunRig(scene, 0);
@@ -43,6 +40,12 @@ void WorldFixture::LoadBlock(const std::string& rows, const std::string& keys, b
         if (obsObject) AddSpawners(scene, *obsObject, block);
     });
     Load("WorldTest_Scene");
+}
+
+std::string WorldFixture::EmptyRows(int n) {
+    std::string rows;
+    for (int i = 0; i < n; ++i) rows += "...\n";
+    return rows;
 }
 
 void WorldFixture::AddSpawners(Scene& scene, GameObject& obsObject, GameObject& startBlock) {

@@ -17,6 +17,8 @@ protected:
     // spawners, the block is the obstacle spawner's start block, plain blocks follow it (flight
     // blocks while the chicken flies) and the coin spawner lays the game's coin blocks.
     void LoadBlock(const std::string& rows, const std::string& keys = "", bool withSpawners = false);
+    // `n` rows with nothing in them.
+    static std::string EmptyRows(int n);
     // The block as parsed (it must outlive the scene).
     BlockMap map;
     // An obstacle block with nothing in it.
