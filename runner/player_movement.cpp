@@ -19,8 +19,6 @@ namespace rr {
 namespace {
 constexpr float kLaneChangeSpeed = 16;
 constexpr float kKickSpeed = 10;
-constexpr float kGroundGravity = -30;
-constexpr float kFastFallGravity = -250;
 
 template <class T>
 T* FirstBelow(GameObject* root) {
@@ -90,7 +88,7 @@ void PlayerMovement::InputManager() {
     else if (SwipeManager::swipeRight && canMove && line < 2)
         MoveRight();
     if (SwipeManager::swipeDown && cc->isGrounded() && !isSliding) Sliding();
-    if (SwipeManager::swipeDown && !cc->isGrounded() && gravity == kGroundGravity) gravity = kFastFallGravity;
+    if (SwipeManager::swipeDown && !cc->isGrounded() && gravity == jump::kGravity) gravity = jump::kFastFallGravity;
 }
 
 namespace {
@@ -181,8 +179,8 @@ void PlayerMovement::MovingBetweenLines() {
 void PlayerMovement::GravitationAndJump() {
     const float dt = Time::deltaTime();
     if (cc->isGrounded()) {
-        gravity = kGroundGravity;
-        verticalVelocity = kGroundGravity * dt;
+        gravity = jump::kGravity;
+        verticalVelocity = jump::kGravity * dt;
         if (globalCanMove && canMove && SwipeManager::swipeUp) {
             sound_game->PlaySound_Jump();
             verticalVelocity = jumpHeight;

@@ -12,6 +12,7 @@
 #include "platform/engine_effects.h"
 #include "platform/engine_physics.h"
 #include "platform/engine_ui.h"
+#include "runner/jump_arc.h"
 
 namespace rr {
 
@@ -39,8 +40,8 @@ public:
     GameObject* LeftRightBoxs = nullptr;  // scene: carries the side boxes along with the runner
     GameObject* leftBox = nullptr;
     GameObject* rightBox = nullptr;
-    float jumpHeight = 9.5f;
-    float gravity = -30;
+    float jumpHeight = jump::kSpeed;
+    float gravity = jump::kGravity;
     float verticalVelocity = 0;
     bool isSliding = false;
     float flightTime = 10;

@@ -4,11 +4,14 @@
 #pragma once
 
 #include "platform/engine_object.h"
+#include "runner/jump_arc.h"
 
 namespace rr::obstacles {
 
 inline constexpr double kLowHeight = 0.6;
 inline constexpr double kLowDepth = 0.4;
+// A jump clears it at any frame rate.
+static_assert(kLowHeight + jump::kClearance <= jump::LowestApex());
 // The bar's underside clears a sliding chicken (controller 0.75 high) but not a standing one.
 inline constexpr double kBarBottom = 0.85;
 inline constexpr double kBarTop = 1.5;

@@ -463,7 +463,9 @@ void CollisionWorld::MoveController(const ControllerShape& shape, glm::dvec3 pos
             travel(center + drop);
         }
     }
-    if (!out.grounded) {
+    // A move that rises has left the ground, however little it rose: a jump's first frame at a
+    // high frame rate stays within the probe's reach and must not read as standing.
+    if (!out.grounded && motion.y <= 0.0) {
         Contact below;
         const glm::dvec3 probe(0.0, -std::max(skin, kMinGroundProbe), 0.0);
         out.grounded = FirstContact(center, probe, half, skin, solidMask, below);
