@@ -1,5 +1,6 @@
 #include "runner/player_movement.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/engine_gizmos.h"
@@ -19,6 +20,10 @@ namespace rr {
 namespace {
 constexpr float kLaneChangeSpeed = 16;
 constexpr float kKickSpeed = 10;
+constexpr double kRoadSideX = 3;  // the outer lanes' outer edges (their centres are at +-2)
+// The road's surface is at 0 and nothing the chicken may stand on lies below it: further down
+// it has fallen through or off the road, and would fall for ever.
+constexpr double kBelowTheRoad = -2;
 
 template <class T>
 T* FirstBelow(GameObject* root) {
@@ -73,12 +78,28 @@ void PlayerMovement::Animations() {
 // ---- Movement ----
 
 void PlayerMovement::ForwardMoving() {
-    cc->Move(direction * Time::deltaTime());
+    Vec3 motion = direction * Time::deltaTime();
+    if (kicks_ > 0) motion.x = KickLimited(motion.x);
+    const double zBefore = transform().position().z;
+    cc->Move(motion);
+    // Held up head-on, also by a solid that the forward rays cannot see because they start
+    // inside it: a crash all the same, never a chicken standing still while the run goes on.
+    // One frame is a brush of the feet against a top edge that the jump then clears.
+    const bool held = motion.z > 0 && transform().position().z - zBefore < 0.5 * motion.z;
+    framesHeldUp_ = held ? framesHeldUp_ + 1 : 0;
     direction.z = forwardSpeed;
     if (LeftRightBoxs) {
         const DVec3 p = transform().position();
         LeftRightBoxs->transform().SetPosition({0, p.y, p.z});
     }
+}
+
+// A kick never carries the chicken past the outer edge of an outer lane, however long the
+// frame: at a third of a second a frame of kick would throw it off the road.
+float PlayerMovement::KickLimited(float dx) const {
+    const double x = transform().position().x;
+    const double to = std::clamp(x + dx, std::min(x, -kRoadSideX), std::max(x, kRoadSideX));
+    return static_cast<float>(to - x);
 }
 
 void PlayerMovement::InputManager() {
@@ -225,6 +246,7 @@ void PlayerMovement::EnvironmentCheck() {
     if (isObstr2 && !isSliding) Lose();
     isObstr3 = CastRay(kHighRay, forward, obstrCheckMaxDistance);
     if (isObstr3 && !isSliding) Lose();
+    if (framesHeldUp_ >= 2 || transform().position().y < kBelowTheRoad) Lose();
     isWallLeft = CastRay(kSideRay, {-1, 0, 0}, wallCheckMaxDistance);
     isWallRight = CastRay(kSideRay, {1, 0, 0}, wallCheckMaxDistance);
     if ((isWallLeft || isWallRight) && !triggerHit) {
@@ -281,7 +303,9 @@ void PlayerMovement::OnControllerColliderHit(GameObject& other) {
 Routine PlayerMovement::LeftKick_MoveRight() {
     canMove = false;
     direction.x = kKickSpeed;
+    ++kicks_;
     co_await Wait(0.15f);
+    --kicks_;
     direction.x = 0;
     targetLine = line;
     canMove = true;
@@ -290,7 +314,9 @@ Routine PlayerMovement::LeftKick_MoveRight() {
 Routine PlayerMovement::RightKick_MoveLeft() {
     canMove = false;
     direction.x = -kKickSpeed;
+    ++kicks_;
     co_await Wait(0.15f);
+    --kicks_;
     direction.x = 0;
     targetLine = line;
     canMove = true;

@@ -119,6 +119,7 @@ private:
     void FlightInterruption();
     void Scores();
     bool CastRay(const Vec3& offset, const Vec3& dir, float length) const;
+    float KickLimited(float dx) const;
 
     Routine JumpLeft();
     Routine JumpRight();
@@ -133,6 +134,9 @@ private:
     Routine SC_Landing();
     Routine ActiveBigCook();
     Routine AddScore();
+
+    int framesHeldUp_ = 0;  // frames in a row whose move got less than half its way forward
+    int kicks_ = 0;               // kicks running; they may overlap
 };
 
 }  // namespace rr
