@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "content/layers.h"
@@ -109,6 +110,32 @@ TEST_F(RunManager, PauseFreezesTheRunAndTheCountdownRestoresThePace) {
     EXPECT_TRUE(Source("Music").isPlaying());
     RunFrames(1);
     EXPECT_GT(gameTime(), frozenAt);
+}
+
+// The pause button's release or a lost focus in the frames around the pace's first raise, the
+// frame of the raise itself among them: the run pauses, and the countdown brings the raised pace.
+TEST_F(RunManager, APauseInTheFrameThePaceRisesStillPauses) {
+    for (const std::string event : {"click PauseButton", "focus-lost"}) {
+        for (int frame = -3; frame <= 3; ++frame) {
+            SCOPED_TRACE(event + " " + std::to_string(frame) + " frames from the raise");
+            LoadTrack();
+            const double loaded = gameTime();
+            runner().SetEnabled(false);  // no crash before the pace rises
+            const double at = 15.0 + (frame - (event == "focus-lost" ? 0 : 1)) * dt;
+            Script(std::to_string(at) + " " + event);
+            RunFor(15.5);
+            EXPECT_TRUE(Shown("PausePanel"));
+            EXPECT_EQ(Time::timeScale(), 0.0f);
+            const double frozenAt = gameTime();
+            RunFor(1);
+            EXPECT_EQ(gameTime(), frozenAt);
+            Click("ContinueButton");
+            ASSERT_TRUE(RunUntil([&] { return runner().enabled(); }, 3));
+            EXPECT_FLOAT_EQ(Time::timeScale(), manager().timeSpeed);
+            ASSERT_TRUE(RunToGameTime(loaded + 15.1));
+            EXPECT_FLOAT_EQ(Time::timeScale(), 1.025f);
+        }
+    }
 }
 
 // Looking away from the window pauses a run in progress, through the pause button's own
