@@ -50,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(FrameRates, RunnerJump, ::testing::ValuesIn(kFrameRates
 
 TEST(JumpArc, ObstaclesKeepTheirDistanceFromTheApex) {
     EXPECT_LE(obstacles::kLowHeight + jump::kClearance, jump::LowestApex());
+    EXPECT_GE(obstacles::kWallHeight, jump::HighestApex() + jump::kClearance);
 }
 
 TEST(JumpArc, LongerFramesOvershootTheSmoothArc) {

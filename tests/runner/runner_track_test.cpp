@@ -219,23 +219,44 @@ TEST_P(RunnerTrackRun, SteeringIntoAWallKicksBack) {
     EXPECT_EQ(Pos().x, x);
 }
 
-TEST_P(RunnerTrackRun, RunningOnTopOfAWallDoesNothing) {
-    // Jump onto the "Wall" barrier: the chicken runs along its top, touching it every frame,
-    // and neither side ray sees it.
-    LoadTrack(GetParam());
-    ASSERT_TRUE(RunToZ(34));
+TEST_P(RunnerTrackRun, NoJumpGetsOnTopOfAWall) {
+    // Jumps at the "Wall" barrier's near end from a few distances at the slowest, an ordinary and
+    // the fastest frame rate: each one crashes into its face. Touching it head-on, where neither
+    // side ray sees it, kicks nothing.
+    for (float fps : {30.0f, 60.0f, 300.0f}) {
+        for (double before : {7.0, 5.0, 3.0, 1.0}) {
+            SCOPED_TRACE(std::to_string(fps) + " fps, " + std::to_string(before) + " before the wall");
+            dt = 1 / fps;
+            LoadTrack(GetParam());
+            ASSERT_TRUE(RunToZ(34));
+            SwipeAndAct("up");
+            ASSERT_TRUE(RunToZ(kTrackWallZ - before));
+            ContactProbe& probe = AddContactProbe();
+            SwipeAndAct("up");
+            double highest = 0;
+            ASSERT_TRUE(RunUntil([&] {
+                highest = std::max(highest, Pos().y);
+                return runner().isSmash || Pos().z > kTrackWallZ + 1;
+            }, 2));
+            EXPECT_TRUE(runner().isSmash);
+            EXPECT_LT(Pos().z, kTrackWallZ);
+            EXPECT_LT(highest, obstacles::kWallHeight);
+            EXPECT_GT(probe.wallContacts, 0);
+            EXPECT_EQ(runner().direction.x, 0);
+            EXPECT_EQ(Pos().x, 0);
+        }
+    }
+}
+
+TEST_P(RunnerTrackRun, AHopFromTheSideLandsBesideAWallNeverOnIt) {
+    ASSERT_NO_FATAL_FAILURE(RunBesideTheWall());
     SwipeAndAct("up");
-    ASSERT_TRUE(RunToZ(kTrackWallZ - 6));
-    ContactProbe& probe = AddContactProbe();
-    SwipeAndAct("up");
-    ASSERT_TRUE(RunToZ(kTrackWallZ + 30));
-    EXPECT_NEAR(Pos().y, obstacles::kWallHeight, 0.05) << "on top of the barrier";
-    EXPECT_GT(probe.wallContacts, 60);
-    EXPECT_EQ(Sounds("hit"), 0);
-    EXPECT_TRUE(runner().canMove);
-    EXPECT_TRUE(runner().canHitAgan);
-    EXPECT_EQ(runner().direction.x, 0);
-    EXPECT_EQ(Pos().x, 0);
+    RunFrames(10);  // well up in the air
+    ASSERT_NO_FATAL_FAILURE(SteerIntoTheWall());
+    ASSERT_TRUE(RunUntil([&] { return Grounded() && runner().canMove; }, 2));
+    EXPECT_NEAR(Pos().y, 0, 0.05);
+    EXPECT_LT(Pos().x, -1.0);
+    EXPECT_FALSE(runner().isSmash);
 }
 
 TEST_P(RunnerTrackRun, ASlideAtTheHangingBarPassesOrCrashesNeverStandsStill) {
