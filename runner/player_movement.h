@@ -136,7 +136,7 @@ private:
     Routine AddScore();
 
     int framesHeldUp_ = 0;  // frames in a row whose move got less than half its way forward
-    int kicks_ = 0;               // kicks running; they may overlap
+    int kicks_ = 0;         // kicks running; they may overlap
 };
 
 }  // namespace rr

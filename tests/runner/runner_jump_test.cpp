@@ -25,10 +25,12 @@ TEST_P(RunnerJump, PeaksWhereTheJumpArcSays) {
     RunFrames(1);
     EXPECT_FALSE(Grounded()) << "the first frame of the jump must leave the ground";
     double peak = 0;
-    ASSERT_TRUE(RunUntil([&] {
-        peak = std::max(peak, Pos().y);
-        return Grounded();
-    }, 1));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            peak = std::max(peak, Pos().y);
+            return Grounded();
+        },
+        1));
     EXPECT_NEAR(peak, jump::Apex(dt), 1e-3);
     EXPECT_GE(peak, jump::LowestApex() - 1e-3);
     EXPECT_LE(peak, jump::HighestApex() + 1e-3);

@@ -234,10 +234,12 @@ TEST_P(RunnerTrackRun, NoJumpGetsOnTopOfAWall) {
             ContactProbe& probe = AddContactProbe();
             SwipeAndAct("up");
             double highest = 0;
-            ASSERT_TRUE(RunUntil([&] {
-                highest = std::max(highest, Pos().y);
-                return runner().isSmash || Pos().z > kTrackWallZ + 1;
-            }, 2));
+            ASSERT_TRUE(RunUntil(
+                [&] {
+                    highest = std::max(highest, Pos().y);
+                    return runner().isSmash || Pos().z > kTrackWallZ + 1;
+                },
+                2));
             EXPECT_TRUE(runner().isSmash);
             EXPECT_LT(Pos().z, kTrackWallZ);
             EXPECT_LT(highest, obstacles::kWallHeight);
@@ -297,10 +299,12 @@ TEST_P(RunnerTrackRun, AKickStaysOnTheRoadAtAnyFrameTime) {
             Swipe(c.toWall);
             ASSERT_TRUE(RunUntil([&] { return runner().isWallLeft || runner().isWallRight; }, 10 * dt));
             double widest = 0;
-            ASSERT_TRUE(RunUntil([&] {
-                widest = std::max(widest, std::abs(Pos().x));
-                return Pos().z > kTrackWallZ + kTrackWallLength || runner().isSmash;
-            }, 10));
+            ASSERT_TRUE(RunUntil(
+                [&] {
+                    widest = std::max(widest, std::abs(Pos().x));
+                    return Pos().z > kTrackWallZ + kTrackWallLength || runner().isSmash;
+                },
+                10));
             EXPECT_FALSE(runner().isSmash);
             EXPECT_LE(widest, 3.0) << "past the outer lane";
             EXPECT_GE(widest, 2.0) << "not kicked back at all";
