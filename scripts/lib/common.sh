@@ -9,6 +9,7 @@ JOBS="${RR_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libglm-dev nlohmann-json3-dev libstb-dev
                 libgtest-dev libgmock-dev libbenchmark-dev)
 DESKTOP_PACKAGES=(libglfw3-dev libgles-dev libopenal-dev fonts-dejavu-core libgl1-mesa-dri xvfb xauth)
+SOAK_PACKAGES=(time)  # GNU time: the soak's peak resident memory
 
 # Installs the named Debian packages that are not installed yet.
 ensure_packages() {

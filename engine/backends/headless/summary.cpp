@@ -37,9 +37,12 @@ std::string SessionSummary(Engine& engine, long long frames) {
     j["store"] = store;
     j["ads_shown"] = engine.ads.shownCount();
     JsonReport report(j);
+    int64_t objects = 0;
     engine.scene()->ForEachObject([&](GameObject& o) {
+        ++objects;
         for (auto& c : o.components()) c->Report(report);
     });
+    j["objects"] = objects;  // live in the scene: a soak watches it for growth
     return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
