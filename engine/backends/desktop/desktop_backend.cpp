@@ -12,8 +12,7 @@
 #include "engine/backends/headless/input_player.h"
 #include "engine/core/engine.h"
 #include "engine/render/scene_renderer.h"
-#include "engine/store/data_folder.h"
-#include "engine/store/file_store.h"
+#include "engine/backends/posix/player_store.h"
 
 namespace rr {
 
@@ -54,10 +53,11 @@ int RunDesktop(const DesktopOptions& options) {
     }
     WindowInput windowInput(window);
 
-    FileStore store(DataFolder(options.run.dataDir));
+    PlayerStore store(options.run.dataDir);
+    if (!store.Usable()) return 1;
     const uint64_t seed = script.hasSeed ? script.seed : options.run.seed;
     OpenAlOutput sound;  // before the engine: its sources stop when the scene is torn down
-    Engine engine(store, seed);
+    Engine engine(store.Store(), seed);
     if (!screenshot && sound.Open()) engine.audio.SetOutput(&sound);
     engine.audio.recordEvents = false;
     engine.screenSize = Vec2(window.FramebufferSize());

@@ -5,8 +5,7 @@
 #include "engine/backends/headless/input_player.h"
 #include "engine/backends/headless/summary.h"
 #include "engine/core/engine.h"
-#include "engine/store/data_folder.h"
-#include "engine/store/file_store.h"
+#include "engine/backends/posix/player_store.h"
 
 namespace rr {
 
@@ -17,9 +16,10 @@ int RunHeadless(const HeadlessOptions& options) {
         std::fprintf(stderr, "roostrush: %s\n", error.c_str());
         return 2;
     }
-    FileStore store(DataFolder(options.dataDir));
+    PlayerStore store(options.dataDir);
+    if (!store.Usable()) return 1;
     // A recording replays in the seed, scene and screen it was played with.
-    Engine engine(store, script.hasSeed ? script.seed : options.seed);
+    Engine engine(store.Store(), script.hasSeed ? script.seed : options.seed);
     const Vec2 screen = script.screen.x > 0 ? script.screen : options.screen;
     engine.screenSize = screen;
     if (!engine.loader.LoadNow(engine, script.scene.empty() ? options.scene : script.scene)) return 2;

@@ -19,7 +19,8 @@ struct HeadlessOptions {
     Vec2 screen{1080, 1920};
 };
 
-// Returns the process exit status: 0, or 2 when the input script cannot be used.
+// Returns the process exit status: 0, 1 when another copy of the game holds the data folder,
+// or 2 when the input script cannot be used.
 int RunHeadless(const HeadlessOptions& options);
 
 }  // namespace rr
