@@ -2,9 +2,9 @@
 #include "engine/render/ui_painter.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "platform/engine_scene.h"
+#include "platform/log.h"
 
 namespace rr {
 
@@ -130,9 +130,7 @@ void UiPainter::PaintPicture(const std::string& picture, const PixelRect& rect, 
     }
     const auto it = kIcons.find(picture);
     if (it == kIcons.end()) {
-        if (loggedPictures_.insert(picture).second) {
-            std::cerr << "UiPainter: no picture called '" << picture << "'; drawing a plain panel\n";
-        }
+        log::WarnOnce("UiPainter: no picture called '" + picture + "'; drawing a plain panel");
         renderer_.DrawRect(rect, {color, std::min(rect.width, rect.height) * 0.2f});
         return;
     }

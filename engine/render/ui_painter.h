@@ -48,7 +48,6 @@ private:
 
     Renderer& renderer_;
     std::map<IconShape, TextureHandle> icons_;
-    std::set<std::string> loggedPictures_;
     std::vector<Item> canvases_;
 };
 
