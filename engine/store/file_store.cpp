@@ -2,12 +2,11 @@
 // file moved aside) and saves it through the file system's atomic replace.
 #include "engine/store/file_store.h"
 
-#include <cstdio>
+#include <nlohmann/json.hpp>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/store/prefs_reader.h"
+#include "platform/log.h"
 
 namespace rr {
 namespace fs = std::filesystem;
@@ -18,7 +17,8 @@ namespace {
 std::string JoinKeys(const std::vector<std::string>& keys) {
     std::string out;
     for (const std::string& key : keys) {
-        out += (out.empty() ? "" : ", ") + nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        out += (out.empty() ? "" : ", ") +
+               nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
     return out;
 }
@@ -28,7 +28,7 @@ std::string JoinKeys(const std::vector<std::string>& keys) {
 FileStore::FileStore(FileSystem& files, const fs::path& folder)
     : files_(files), folder_(folder.empty() ? fs::path(".") : folder), path_(folder_ / "prefs.json") {
     if (const std::string error = files_.CreateFolder(folder_); !error.empty()) {
-        std::fprintf(stderr, "prefs: %s\n", error.c_str());
+        log::Warn("prefs: " + error);
     }
     Lock();
     Load();
@@ -39,10 +39,8 @@ int32_t FileStore::GetInt(const std::string& key, int32_t defaultValue) const {
     bool clamped = false;
     const std::string text = GetString(key);
     const int32_t value = *PrefsReader::WholeNumber(text, &clamped);
-    if (toldNumeric_.insert(key).second) {
-        std::fprintf(stderr, "prefs: %s: \"%s\" holds the string \"%s\"; reading it as the number %d\n",
-                     path_.c_str(), key.c_str(), text.c_str(), value);
-    }
+    log::WarnOnce("prefs: " + path_.string() + ": \"" + key + "\" holds the string \"" + text +
+                  "\"; reading it as the number " + std::to_string(value));
     return value;
 }
 
@@ -90,8 +88,8 @@ void FileStore::Load() {
         case FileSystem::ReadResult::Status::Failed:
             // Never overwritten: it may hold the player's progress.
             unreadable_ = true;
-            std::fprintf(stderr, "prefs: cannot read %s (%s); it is moved aside before the first save\n",
-                         path_.c_str(), read.error.c_str());
+            log::Warn("prefs: cannot read " + path_.string() + " (" + read.error +
+                      "); it is moved aside before the first save");
             return;
         case FileSystem::ReadResult::Status::Read:
             Take(read.text);
@@ -105,12 +103,12 @@ void FileStore::Take(const std::string& text) {
         const fs::path aside = AsidePath(".corrupt");
         const std::string error = refusal_.empty() ? files_.Rename(path_, aside) : "the folder is in use";
         if (error.empty()) {
-            std::fprintf(stderr, "prefs: %s is corrupt; moved it to %s and starting empty\n", path_.c_str(),
-                         aside.c_str());
+            log::Warn("prefs: " + path_.string() + " is corrupt; moved it to " + aside.string() +
+                      " and starting empty");
         } else {
             copyAside_ = text;
-            std::fprintf(stderr, "prefs: %s is corrupt and could not be moved to %s (%s); starting empty\n",
-                         path_.c_str(), aside.c_str(), error.c_str());
+            log::Warn("prefs: " + path_.string() + " is corrupt and could not be moved to " + aside.string() + " (" +
+                      error + "); starting empty");
         }
         return;
     }
@@ -130,18 +128,17 @@ void FileStore::Take(const std::string& text) {
         }
     }
     if (!read.skipped.empty()) {
-        std::fprintf(stderr, "prefs: %s: skipped values that are not 32-bit integers or strings: %s\n", path_.c_str(),
-                     JoinKeys(read.skipped).c_str());
+        log::Warn("prefs: " + path_.string() +
+                  ": skipped values that are not 32-bit integers or strings: " + JoinKeys(read.skipped));
     }
     if (!read.clamped.empty()) {
-        std::fprintf(stderr, "prefs: %s: clamped integers to the 32-bit range: %s\n", path_.c_str(),
-                     JoinKeys(read.clamped).c_str());
+        log::Warn("prefs: " + path_.string() + ": clamped integers to the 32-bit range: " + JoinKeys(read.clamped));
     }
     if (read.endsEarly) {
-        std::fprintf(stderr, "prefs: %s breaks off after %zu readable entries; kept those\n", path_.c_str(),
-                     read.entries.size());
+        log::Warn("prefs: " + path_.string() + " breaks off after " + std::to_string(read.entries.size()) +
+                  " readable entries; kept those");
     }
-    if (read.trailing) std::fprintf(stderr, "prefs: %s: ignored the bytes after the closing brace\n", path_.c_str());
+    if (read.trailing) log::Warn("prefs: " + path_.string() + ": ignored the bytes after the closing brace");
     if (read.Lossy() && refusal_.empty()) {
         // The first save would drop what could not be read: keep the original now.
         copyAside_ = text;
@@ -156,22 +153,20 @@ bool FileStore::KeepAside() {
         error = files_.Rename(path_, aside);
         if (error.empty()) {
             unreadable_ = false;
-            std::fprintf(stderr, "prefs: moved the unreadable %s to %s\n", path_.c_str(), aside.c_str());
+            log::Warn("prefs: moved the unreadable " + path_.string() + " to " + aside.string());
         }
     } else if (copyAside_) {
         const fs::path aside = AsidePath(".corrupt");
         error = files_.Replace(aside, *copyAside_);
         if (error.empty()) {
             copyAside_.reset();
-            std::fprintf(stderr, "prefs: kept the original of %s as %s\n", path_.c_str(), aside.c_str());
+            log::Warn("prefs: kept the original of " + path_.string() + " as " + aside.string());
         }
     }
     if (error.empty()) return true;
-    if (!toldNotSaving_) {
-        toldNotSaving_ = true;
-        std::fprintf(stderr, "prefs: not saving over %s until it is kept aside (%s); keeping the values in memory\n",
-                     path_.c_str(), error.c_str());
-    }
+    // Retried at every save, said once.
+    log::WarnOnce("prefs: not saving over " + path_.string() + " until it is kept aside (" + error +
+                  "); keeping the values in memory");
     return false;
 }
 
@@ -209,8 +204,7 @@ void FileStore::Save() {
         error = files_.Replace(path_, json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
     }
     if (!error.empty()) {
-        std::fprintf(stderr, "prefs: could not save %s (%s); keeping the values in memory\n", path_.c_str(),
-                     error.c_str());
+        log::Warn("prefs: could not save " + path_.string() + " (" + error + "); keeping the values in memory");
     }
 }
 

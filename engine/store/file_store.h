@@ -47,11 +47,9 @@ private:
     std::filesystem::path path_;
     std::unique_ptr<FileLock> lock_;
     std::string refusal_;
-    bool unreadable_ = false;                // prefs.json exists but could not be read
-    std::optional<std::string> copyAside_;   // a file read only in part, still to be kept
-    bool toldNotSaving_ = false;
-    std::set<std::string> numericStrings_;   // loaded strings that hold whole numbers
-    mutable std::set<std::string> toldNumeric_;
+    bool unreadable_ = false;               // prefs.json exists but could not be read
+    std::optional<std::string> copyAside_;  // a file read only in part, still to be kept
+    std::set<std::string> numericStrings_;  // loaded strings that hold whole numbers
     int batchDepth_ = 0;
     bool unsaved_ = false;
 };

@@ -134,8 +134,8 @@ public:
 
 private:
     void SkipSpace() {
-        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\n' ||
-                                       text_[at_] == '\r')) {
+        while (at_ < text_.size() &&
+               (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\n' || text_[at_] == '\r')) {
             ++at_;
         }
     }
@@ -146,16 +146,34 @@ private:
         if (at_ >= text_.size()) return false;
         const char c = text_[at_++];
         switch (c) {
-            case '"': *out += '"'; return true;
-            case '\\': *out += '\\'; return true;
-            case '/': *out += '/'; return true;
-            case 'b': *out += '\b'; return true;
-            case 'f': *out += '\f'; return true;
-            case 'n': *out += '\n'; return true;
-            case 'r': *out += '\r'; return true;
-            case 't': *out += '\t'; return true;
-            case 'u': break;
-            default: return false;
+            case '"':
+                *out += '"';
+                return true;
+            case '\\':
+                *out += '\\';
+                return true;
+            case '/':
+                *out += '/';
+                return true;
+            case 'b':
+                *out += '\b';
+                return true;
+            case 'f':
+                *out += '\f';
+                return true;
+            case 'n':
+                *out += '\n';
+                return true;
+            case 'r':
+                *out += '\r';
+                return true;
+            case 't':
+                *out += '\t';
+                return true;
+            case 'u':
+                break;
+            default:
+                return false;
         }
         uint32_t code = 0;
         if (!Hex4(&code)) return false;

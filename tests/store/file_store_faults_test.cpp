@@ -1,8 +1,7 @@
 // FileStore on damaged, hand-edited and unreadable files: every value that can be read is kept,
 // nothing the player owned is overwritten before it is kept aside, and nothing throws or blocks.
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <map>
@@ -54,7 +53,9 @@ TEST(FileStoreFaults, OneBadValueCostsOnlyItself) {
     const Case cases[] = {
         {R"({"HighScore":1e400,"numberOfCoins":500})", {{"numberOfCoins", 500}}},
         {R"({"HighScore":-1e400,"numberOfCoins":500})", {{"numberOfCoins", 500}}},
-        {"{\"HighScore\":9000,\"name\":\"a\xFF" "b\",\"numberOfCoins\":500}", {{"HighScore", 9000}, {"numberOfCoins", 500}}},
+        {"{\"HighScore\":9000,\"name\":\"a\xFF"
+         "b\",\"numberOfCoins\":500}",
+         {{"HighScore", 9000}, {"numberOfCoins", 500}}},
         {"{\"bad\xC0\xAFkey\":1,\"numberOfCoins\":500}", {{"numberOfCoins", 500}}},
         {R"({"half":"\ud800","numberOfCoins":500})", {{"numberOfCoins", 500}}},
         {R"({"escape":"\q","numberOfCoins":500})", {{"numberOfCoins", 500}}},
@@ -110,8 +111,16 @@ TEST(FileStoreFaults, StringHoldingAWholeNumberReadsAsThatNumber) {
         int32_t reads;  // with the default 7
     };
     const Case cases[] = {
-        {"500", 500}, {"-12", -12}, {"0", 0}, {"99999999999", INT32_MAX}, {"-99999999999", INT32_MIN},
-        {"12a", 7},   {" 5", 7},    {"", 7},  {"-", 7},                   {"5.0", 7},
+        {"500", 500},
+        {"-12", -12},
+        {"0", 0},
+        {"99999999999", INT32_MAX},
+        {"-99999999999", INT32_MIN},
+        {"12a", 7},
+        {" 5", 7},
+        {"", 7},
+        {"-", 7},
+        {"5.0", 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);

@@ -130,8 +130,7 @@ std::string PosixFileSystem::CreateFolder(const fs::path& folder) {
 
 std::string PosixFileSystem::Replace(const fs::path& file, const std::string& text) {
     static std::atomic<unsigned> count{0};
-    const fs::path temp =
-        file.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(count++);
+    const fs::path temp = file.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(count++);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return Failure("open", temp, errno);
     bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
