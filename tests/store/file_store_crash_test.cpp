@@ -73,12 +73,12 @@ TEST(FileStoreCrash, WriterKilledAtEveryByteOffsetLeavesOldOrNewContent) {
         EXPECT_EQ(restarted.GetInt("coins"), killed ? 150 : 2000000000);
         EXPECT_EQ(restarted.GetString("Clothing number"), killed ? "3" : "12");
         EXPECT_EQ(restarted.GetString("motto"), std::string(300, 'x'));
-        EXPECT_FALSE(fs::exists(folder.Path() / "prefs.json.tmp"));
+        EXPECT_TRUE(TemporaryFiles(folder.Path()).empty());
         ASSERT_FALSE(fs::exists(folder.Path() / "prefs.json.corrupt"));
     }
 }
 
-TEST(FileStoreCrash, WriterKilledAtRandomPointsLeavesTheLastOrNextValue) {
+TEST(FileStoreCrash, WriterKilledAtRandomPointsNeverGoesBackwards) {
     TempFolder folder;
     const fs::path file = folder.Path() / "prefs.json";
     const std::string padding(30000, 'p');
@@ -88,7 +88,7 @@ TEST(FileStoreCrash, WriterKilledAtRandomPointsLeavesTheLastOrNextValue) {
     }
     std::mt19937 random(20240611);
     int32_t onDisk = 0;
-    for (int round = 0; round < 25; ++round) {
+    for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE(round);
         int progress[2];
         ASSERT_EQ(::pipe(progress), 0);
@@ -134,7 +134,9 @@ TEST(FileStoreCrash, WriterKilledAtRandomPointsLeavesTheLastOrNextValue) {
         EXPECT_TRUE(loaded == reported || loaded == reported + 1)
             << "loaded " << loaded << ", last reported write " << reported;
         EXPECT_EQ(restarted.GetString("padding"), padding);
+        ASSERT_GE(loaded, onDisk) << "the store went backwards";
         ASSERT_FALSE(fs::exists(folder.Path() / "prefs.json.corrupt"));
+        EXPECT_TRUE(TemporaryFiles(folder.Path()).empty());
         onDisk = loaded;
     }
 }
@@ -157,7 +159,7 @@ TEST(FileStoreCrash, DiskFullKeepsTheOldFileAndTheValueInMemory) {
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the value must stay set in memory";
     EXPECT_EQ(ReadText(file), oldText);
-    EXPECT_FALSE(fs::exists(folder.Path() / "prefs.json.tmp"));
+    EXPECT_TRUE(TemporaryFiles(folder.Path()).empty());
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST(FileStore, ValuesSurviveARestart) {
         }
     }
     EXPECT_FALSE(restarted.HasKey("missing"));
-    EXPECT_FALSE(fs::exists(nested / "prefs.json.tmp"));
+    EXPECT_TRUE(TemporaryFiles(nested).empty());
 
     // The file is one object of plain integers and strings, readable by other tools.
     const nlohmann::json json = nlohmann::json::parse(ReadText(restarted.Path()));
