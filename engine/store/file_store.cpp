@@ -197,8 +197,8 @@ void FileStore::Save() {
     if (error.empty() && !KeepAside()) return;
     if (error.empty()) {
         nlohmann::json json = nlohmann::json::object();
-        for (const auto& [key, value] : Entries()) {
-            std::visit([&json, &key](const auto& v) { json[key] = v; }, value);
+        for (const auto& entry : Entries()) {
+            std::visit([&json, &entry](const auto& v) { json[entry.first] = v; }, entry.second);
         }
         // Invalid UTF-8 in a key or value is replaced rather than thrown about.
         error = files_.Replace(path_, json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
