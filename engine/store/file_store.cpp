@@ -26,7 +26,10 @@ std::string JoinKeys(const std::vector<std::string>& keys) {
 }  // namespace
 
 FileStore::FileStore(FileSystem& files, const fs::path& folder)
-    : files_(files), folder_(folder.empty() ? fs::path(".") : folder), path_(folder_ / "prefs.json") {
+    : files_(files),
+      folder_(folder.empty() ? fs::path(".") : folder),
+      path_(folder_ / "prefs.json"),
+      backupPath_(folder_ / "prefs.json.backup") {
     if (const std::string error = files_.CreateFolder(folder_); !error.empty()) {
         log::Warn("prefs: " + error);
     }
@@ -80,7 +83,10 @@ void FileStore::Lock() {
 
 void FileStore::Load() {
     // Only the copy that holds the folder changes files in it.
-    if (refusal_.empty()) files_.RemoveLeftovers(path_);
+    if (refusal_.empty()) {
+        files_.RemoveLeftovers(path_);
+        files_.RemoveLeftovers(backupPath_);
+    }
     const FileSystem::ReadResult read = files_.Read(path_);
     switch (read.status) {
         case FileSystem::ReadResult::Status::Missing:
@@ -90,6 +96,7 @@ void FileStore::Load() {
             unreadable_ = true;
             log::Warn("prefs: cannot read " + path_.string() + " (" + read.error +
                       "); it is moved aside before the first save");
+            TakeBackup();
             return;
         case FileSystem::ReadResult::Status::Read:
             Take(read.text);
@@ -110,23 +117,10 @@ void FileStore::Take(const std::string& text) {
             log::Warn("prefs: " + path_.string() + " is corrupt and could not be moved to " + aside.string() + " (" +
                       error + "); starting empty");
         }
+        TakeBackup();
         return;
     }
-    for (const auto& [key, value] : read.entries) {
-        if (const int32_t* number = std::get_if<int32_t>(&value)) {
-            MemoryStore::SetInt(key, *number);
-            numericStrings_.erase(key);
-        } else {
-            const std::string& string = std::get<std::string>(value);
-            MemoryStore::SetString(key, string);
-            bool clamped = false;
-            if (PrefsReader::WholeNumber(string, &clamped)) {
-                numericStrings_.insert(key);
-            } else {
-                numericStrings_.erase(key);
-            }
-        }
-    }
+    TakeEntries(read);
     if (!read.skipped.empty()) {
         log::Warn("prefs: " + path_.string() +
                   ": skipped values that are not 32-bit integers or strings: " + JoinKeys(read.skipped));
@@ -144,6 +138,34 @@ void FileStore::Take(const std::string& text) {
         copyAside_ = text;
         KeepAside();
     }
+}
+
+void FileStore::TakeEntries(const PrefsReader::Result& read) {
+    for (const auto& [key, value] : read.entries) {
+        if (const int32_t* number = std::get_if<int32_t>(&value)) {
+            MemoryStore::SetInt(key, *number);
+            numericStrings_.erase(key);
+        } else {
+            const std::string& string = std::get<std::string>(value);
+            MemoryStore::SetString(key, string);
+            bool clamped = false;
+            if (PrefsReader::WholeNumber(string, &clamped)) {
+                numericStrings_.insert(key);
+            } else {
+                numericStrings_.erase(key);
+            }
+        }
+    }
+}
+
+void FileStore::TakeBackup() {
+    // An emptied or unreadable file is not the player's data while the last save's copy is whole.
+    const FileSystem::ReadResult backup = files_.Read(backupPath_);
+    if (backup.status != FileSystem::ReadResult::Status::Read) return;
+    const PrefsReader::Result read = PrefsReader::Read(backup.text);
+    if (read.Lossy()) return;
+    TakeEntries(read);
+    log::Warn("prefs: took the values of the last save from " + backupPath_.string());
 }
 
 bool FileStore::KeepAside() {
@@ -201,7 +223,11 @@ void FileStore::Save() {
             std::visit([&json, &entry](const auto& v) { json[entry.first] = v; }, entry.second);
         }
         // Invalid UTF-8 in a key or value is replaced rather than thrown about.
-        error = files_.Replace(path_, json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+        const std::string text = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+        error = files_.Replace(path_, text);
+        // Written after the file, so one of the two always holds the last save whole.
+        const std::string backupError = error.empty() ? files_.Replace(backupPath_, text) : std::string();
+        if (!backupError.empty()) log::WarnOnce("prefs: could not keep a copy of the last save (" + backupError + ")");
     }
     if (!error.empty()) {
         log::Warn("prefs: could not save " + path_.string() + " (" + error + "); keeping the values in memory");

@@ -9,6 +9,7 @@
 
 #include "engine/store/file_system.h"
 #include "engine/store/memory_store.h"
+#include "engine/store/prefs_reader.h"
 
 namespace rr {
 
@@ -18,7 +19,9 @@ public:
     // prefs.json, keeping every entry that can be read. A file that is not a JSON object is moved
     // aside to prefs.json.corrupt (or .corrupt.1, .2, ...); one read only in part stays and a copy
     // of it is kept there; one that cannot be read is moved aside to prefs.json.unreadable before
-    // the first save. Problems are reported on stderr; nothing throws.
+    // the first save. For a file that is no JSON object or cannot be read, the values come from
+    // prefs.json.backup, the copy every save leaves, when that is whole. Problems are reported
+    // through the log; nothing throws.
     FileStore(FileSystem& files, const std::filesystem::path& folder);
 
     // A string in the file that holds a whole number (a hand edit) reads as that number.
@@ -36,6 +39,9 @@ private:
     void Lock();
     void Load();
     void Take(const std::string& text);
+    void TakeEntries(const PrefsReader::Result& read);
+    // After prefs.json proved unusable: the copy of the last save, when it is whole.
+    void TakeBackup();
     // Before a save replaces the file: false while what must be kept could not be put aside.
     bool KeepAside();
     std::filesystem::path AsidePath(const char* suffix) const;
@@ -45,6 +51,7 @@ private:
     FileSystem& files_;
     std::filesystem::path folder_;
     std::filesystem::path path_;
+    std::filesystem::path backupPath_;  // a copy of the last save
     std::unique_ptr<FileLock> lock_;
     std::string refusal_;
     bool unreadable_ = false;               // prefs.json exists but could not be read

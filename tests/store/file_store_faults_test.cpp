@@ -203,6 +203,46 @@ TEST(FileStoreFaults, PrefsPathThatIsNoFileNeitherThrowsNorBlocks) {
     }
 }
 
+TEST(FileStoreFaults, EmptiedFileIsNotTakenForThePlayersDataWhileTheLastSaveIsWhole) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> file;  // nothing: the file cannot be read
+        int32_t coins;                    // what the restarted store holds
+    };
+    const Case cases[] = {
+        {"empty", "", 500},
+        {"blank", "  \n", 500},
+        {"zeros", std::string(64, '\0'), 500},
+        {"not an object", "[", 500},
+        {"unreadable", std::nullopt, 500},
+        {"deleted on purpose", std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const fs::path file = folder.Path() / "prefs.json";
+        FileStore(Disk(), folder.Path()).SetInt("numberOfCoins", 500);
+        FaultyFileSystem files;
+        if (c.file) {
+            WriteText(file, *c.file);
+        } else if (c.coins == 0) {
+            fs::remove(file);
+        } else {
+            files.readError = "Input/output error";
+        }
+        testing::internal::CaptureStderr();
+        {
+            FileStore store(files, folder.Path());
+            EXPECT_EQ(store.GetInt("numberOfCoins"), c.coins);
+            store.SetInt("HighScore", 7);
+        }
+        testing::internal::GetCapturedStderr();
+        FileStore restarted(Disk(), folder.Path());
+        EXPECT_EQ(restarted.GetInt("numberOfCoins"), c.coins);
+        EXPECT_EQ(restarted.GetInt("HighScore"), 7);
+    }
+}
+
 TEST(FileStoreFaults, CorruptFileThatCannotBeMovedIsKeptBeforeTheFirstSave) {
     TempFolder folder;
     const fs::path file = folder.Path() / "prefs.json";
