@@ -25,7 +25,7 @@ public:
         std::string error;  // when Failed
     };
     // The whole of a regular file. Anything else at the path (a folder, a FIFO, a device) fails
-    // without blocking.
+    // without blocking, as does a file too large to be read into memory.
     virtual ReadResult Read(const std::filesystem::path& file) = 0;
 
     // Each returns an empty string on success, else what failed.

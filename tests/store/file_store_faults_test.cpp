@@ -176,7 +176,7 @@ TEST(FileStoreFaults, UnreadableFileIsMovedAsideNeverOverwritten) {
     EXPECT_EQ(FileStore(Disk(), folder.Path()).Entries(), saved);
 }
 
-TEST(FileStoreFaults, PrefsPathThatIsNoFileNeitherThrowsNorBlocks) {
+TEST(FileStoreFaults, PrefsPathThatCannotBeReadNeitherThrowsNorBlocks) {
     struct Case {
         const char* name;
         void (*make)(const fs::path&);
@@ -184,6 +184,7 @@ TEST(FileStoreFaults, PrefsPathThatIsNoFileNeitherThrowsNorBlocks) {
     const Case cases[] = {
         {"folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }},
         {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"huge", [](const fs::path& p) { WriteText(p, "{}"), fs::resize_file(p, uintmax_t(1) << 40); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,7 +198,7 @@ TEST(FileStoreFaults, PrefsPathThatIsNoFileNeitherThrowsNorBlocks) {
             store.SetInt("numberOfCoins", 30);
         }
         const std::string log = testing::internal::GetCapturedStderr();
-        EXPECT_NE(log.find("not a regular file"), std::string::npos) << log;
+        EXPECT_NE(log.find(file.string() + " is"), std::string::npos) << log;
         EXPECT_TRUE(fs::exists(folder.Path() / "prefs.json.unreadable")) << log;
         EXPECT_EQ(FileStore(Disk(), folder.Path()).GetInt("numberOfCoins"), 30);
     }

@@ -20,6 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Far beyond any store the game writes; a bigger file is not read into memory.
+constexpr off_t kLargestRead = off_t(64) << 20;
+
 std::string Failure(const char* step, const fs::path& path, int error) {
     return std::string(step) + " " + path.string() + ": " + std::strerror(error);
 }
@@ -101,6 +104,8 @@ FileSystem::ReadResult PosixFileSystem::Read(const fs::path& file) {
         result.error = Failure("stat", file, errno);
     } else if (!S_ISREG(info.st_mode)) {
         result.error = file.string() + " is not a regular file";
+    } else if (info.st_size > kLargestRead) {
+        result.error = file.string() + " is too large (" + std::to_string(info.st_size) + " bytes)";
     } else {
         char buffer[16384];
         for (;;) {
