@@ -140,8 +140,8 @@ TEST(FileStoreFaults, StringHoldingAWholeNumberReadsAsThatNumber) {
         // Another key's save keeps the string; the game's own write replaces it.
         store.SetInt("Audio", 1);
         EXPECT_EQ(FileStore(Disk(), folder.Path()).GetInt("numberOfCoins", 7), c.reads);
-        store.SetInt("numberOfCoins", c.reads + 1);
-        EXPECT_EQ(FileStore(Disk(), folder.Path()).GetInt("numberOfCoins", 7), c.reads + 1);
+        store.SetInt("numberOfCoins", 123);
+        EXPECT_EQ(FileStore(Disk(), folder.Path()).GetInt("numberOfCoins", 7), 123);
         store.SetString("numberOfCoins", "42");
         EXPECT_EQ(store.GetInt("numberOfCoins", 7), 7) << "only strings found in the file read as numbers";
     }
