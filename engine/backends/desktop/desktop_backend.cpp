@@ -37,6 +37,10 @@ int RunDesktop(const DesktopOptions& options) {
         return 2;
     }
 
+    // Before the window: a copy refused the data folder opens none.
+    PlayerStore store(options.run.dataDir);
+    if (!store.Usable()) return 1;
+
     GlWindow window;
     GlWindowConfig config;
     config.width = options.windowWidth;
@@ -53,8 +57,6 @@ int RunDesktop(const DesktopOptions& options) {
     }
     WindowInput windowInput(window);
 
-    PlayerStore store(options.run.dataDir);
-    if (!store.Usable()) return 1;
     const uint64_t seed = script.hasSeed ? script.seed : options.run.seed;
     OpenAlOutput sound;  // before the engine: its sources stop when the scene is torn down
     Engine engine(store.Store(), seed);
