@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/backends/headless/input_script.h"
+#include "engine/session/input_script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rr::InputScript script;

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/animation/animator_controller.h"
+#include "platform/assets/animator_controller.h"
 #include "platform/engine_object.h"
 
 namespace rr {

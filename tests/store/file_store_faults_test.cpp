@@ -7,7 +7,7 @@
 #include <map>
 #include <optional>
 
-#include "engine/backends/posix/posix_file_system.h"
+#include "engine/backends/files/posix_file_system.h"
 #include "engine/store/file_store.h"
 #include "tests/support/disk.h"
 #include "tests/support/temp_folder.h"

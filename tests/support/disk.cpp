@@ -1,6 +1,6 @@
 #include "tests/support/disk.h"
 
-#include "engine/backends/posix/posix_file_system.h"
+#include "engine/backends/files/posix_file_system.h"
 
 namespace rr {
 

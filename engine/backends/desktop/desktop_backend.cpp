@@ -6,13 +6,13 @@
 #include <thread>
 
 #include "engine/backends/desktop/gl_window.h"
-#include "engine/backends/desktop/input_recorder.h"
 #include "engine/backends/desktop/openal_output.h"
 #include "engine/backends/desktop/window_input.h"
-#include "engine/backends/headless/input_player.h"
+#include "engine/backends/gl/scene_renderer.h"
 #include "engine/core/engine.h"
-#include "engine/render/scene_renderer.h"
-#include "engine/backends/posix/player_store.h"
+#include "engine/session/input_player.h"
+#include "engine/session/input_recorder.h"
+#include "engine/session/session.h"
 
 namespace rr {
 
@@ -30,16 +30,12 @@ void PaceFrame(double frameStart, int targetFps, const GlWindow& window) {
 
 int RunDesktop(const DesktopOptions& options) {
     const bool screenshot = !options.screenshotPath.empty();
-    InputScript script;
+    Session session(options.run);
     std::string error;
-    if (!options.run.inputPath.empty() && !InputScript::Load(options.run.inputPath, &script, &error)) {
+    if (!session.Open(&error)) {
         std::fprintf(stderr, "roostrush: %s\n", error.c_str());
-        return 2;
+        return session.refused() ? 1 : 2;
     }
-
-    // Before the window: a copy refused the data folder opens none.
-    PlayerStore store(options.run.dataDir);
-    if (!store.Usable()) return 1;
 
     GlWindow window;
     GlWindowConfig config;
@@ -57,20 +53,19 @@ int RunDesktop(const DesktopOptions& options) {
     }
     WindowInput windowInput(window);
 
-    const uint64_t seed = script.hasSeed ? script.seed : options.run.seed;
     OpenAlOutput sound;  // before the engine: its sources stop when the scene is torn down
-    Engine engine(store.Store(), seed);
+    Engine engine(session.store(), session.seed());
     if (!screenshot && sound.Open()) engine.audio.SetOutput(&sound);
     engine.audio.recordEvents = false;
-    engine.screenSize = Vec2(window.FramebufferSize());
-    const std::string scene = script.scene.empty() ? options.run.scene : script.scene;
-    if (!engine.loader.LoadNow(engine, scene)) return 2;
+    if (!session.Start(engine, Vec2(window.FramebufferSize()))) return 2;
 
     // A script (or a screenshot) plays fixed frames; otherwise the player and the clock drive.
     const bool scripted = screenshot || !options.run.inputPath.empty();
-    InputPlayer player(script, engine.screenSize, options.run.dt);
+    InputPlayer player(session.script(), engine.screenSize, options.run.dt);
     InputRecorder recorder;
-    if (!options.recordPath.empty() && !recorder.Open(options.recordPath, seed, scene, engine.screenSize)) return 2;
+    if (!options.recordPath.empty() &&
+        !recorder.Open(options.recordPath, session.seed(), session.scene(), engine.screenSize))
+        return 2;
 
     double clock = 0;
     double last = window.Seconds();
@@ -90,6 +85,7 @@ int RunDesktop(const DesktopOptions& options) {
             dt = static_cast<float>(frameStart - last);
             if (frames == 0) dt = 1.0f / 60.0f;
         }
+        if (frames > 0) renderer.CountFrameTime(static_cast<float>(frameStart - last));
         last = frameStart;
         clock += dt;
         // The window's own keys, played or scripted.

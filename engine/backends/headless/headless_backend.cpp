@@ -2,29 +2,24 @@
 
 #include <cstdio>
 
-#include "engine/backends/headless/input_player.h"
-#include "engine/backends/headless/summary.h"
 #include "engine/core/engine.h"
-#include "engine/backends/posix/player_store.h"
+#include "engine/session/input_player.h"
+#include "engine/session/session.h"
+#include "engine/session/session_summary.h"
 
 namespace rr {
 
-int RunHeadless(const HeadlessOptions& options) {
-    InputScript script;
+int RunHeadless(const RunOptions& options) {
+    Session session(options);
     std::string error;
-    if (!options.inputPath.empty() && !InputScript::Load(options.inputPath, &script, &error)) {
+    if (!session.Open(&error)) {
         std::fprintf(stderr, "roostrush: %s\n", error.c_str());
-        return 2;
+        return session.refused() ? 1 : 2;
     }
-    PlayerStore store(options.dataDir);
-    if (!store.Usable()) return 1;
-    // A recording replays in the seed, scene and screen it was played with.
-    Engine engine(store.Store(), script.hasSeed ? script.seed : options.seed);
-    const Vec2 screen = script.screen.x > 0 ? script.screen : options.screen;
-    engine.screenSize = screen;
-    if (!engine.loader.LoadNow(engine, script.scene.empty() ? options.scene : script.scene)) return 2;
+    Engine engine(session.store(), session.seed());
+    if (!session.Start(engine, session.screen())) return 2;
 
-    InputPlayer player(script, screen, options.dt);
+    InputPlayer player(session.script(), session.screen(), options.dt);
     double clock = 0;
     for (long long n = 0; n < options.frames; ++n) {
         InputFrame frame = player.Next(clock);

@@ -1,0 +1,14 @@
+// Small white-on-transparent icons drawn in code, for UI images before real art exists; tint them
+// when drawing.
+#pragma once
+
+#include "engine/render/bitmap.h"
+
+namespace rr {
+
+enum class IconShape { Circle, Ring, Star, Heart, Pause, Play };
+
+// A `size` x `size` icon (size clamped to 8..512), edges antialiased.
+Bitmap MakeIcon(IconShape shape, int size);
+
+}  // namespace rr
