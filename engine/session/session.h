@@ -18,7 +18,8 @@ class PrefStore;
 
 class Session {
 public:
-    explicit Session(const RunOptions& options);
+    // `files`: where the store keeps its data; outlives the session.
+    Session(const RunOptions& options, FileSystem& files);
     ~Session();
     // Reads the input script and opens the store; false with `error` set when the script cannot
     // be used, the first scene is not registered or another copy of the game holds the data
@@ -38,7 +39,7 @@ public:
 private:
     RunOptions options_;
     InputScript script_;
-    std::unique_ptr<FileSystem> files_;
+    FileSystem& files_;
     std::unique_ptr<FileStore> store_;
     bool refused_ = false;
 };
