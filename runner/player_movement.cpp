@@ -302,20 +302,14 @@ void PlayerMovement::OnControllerColliderHit(GameObject& other) {
         StartRoutine(RightKick_MoveLeft());
 }
 
-Routine PlayerMovement::LeftKick_MoveRight() {
-    canMove = false;
-    direction.x = kKickSpeed;
-    ++kicks_;
-    co_await Wait(0.15f);
-    --kicks_;
-    direction.x = 0;
-    targetLine = line;
-    canMove = true;
-}
+Routine PlayerMovement::LeftKick_MoveRight() { return Kick(kKickSpeed); }
 
-Routine PlayerMovement::RightKick_MoveLeft() {
+Routine PlayerMovement::RightKick_MoveLeft() { return Kick(-kKickSpeed); }
+
+// Pushes the chicken off a wall for a moment, then lets it steer again from the lane it is in.
+Routine PlayerMovement::Kick(float speedX) {
     canMove = false;
-    direction.x = -kKickSpeed;
+    direction.x = speedX;
     ++kicks_;
     co_await Wait(0.15f);
     --kicks_;

@@ -143,6 +143,7 @@ private:
     Routine Hit();
     Routine LeftKick_MoveRight();
     Routine RightKick_MoveLeft();
+    Routine Kick(float speedX);
     Routine LosePanel();
     Routine FlyTime();
     Routine SC_Landing();
