@@ -125,12 +125,20 @@ public:
     // What this component adds to the simulator's end-of-run summary.
     virtual void Report(rr::Report&) const {}
 
+    // Lower orders update first; equal ones in the order they were made.
+    int executionOrder() const { return executionOrder_; }
+
 protected:
+    // For update order that matters: call from the constructor, before the component is added.
+    void SetExecutionOrder(int order) { executionOrder_ = order; }
+
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // The engine walks only components that have these two: the base ones note that there is
+    // none, and the component leaves that walk.
+    virtual void Update();
     // After every component's update: for what must follow where others moved (cameras).
-    virtual void LateUpdate() {}
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // The character controller on this object touched `other` during its move.
@@ -149,6 +157,10 @@ private:
     bool enabled_ = true;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool hasUpdate_ = true;
+    bool hasLateUpdate_ = true;
+    int executionOrder_ = 0;
+    uint64_t sequence_ = 0;  // when it was registered
 };
 
 class GameObject {
