@@ -75,6 +75,7 @@ public:
     void SetRotation(const DQuat& world);
     Vec3 eulerAngles() const;
     const glm::dmat4& localToWorld() const;
+    const glm::dmat4& worldToLocal() const;
     DVec3 TransformPoint(const DVec3& local) const;
     DVec3 TransformDirection(const DVec3& local) const;  // rotation only
 
@@ -98,7 +99,9 @@ private:
     DQuat localRotation_{1.0, 0.0, 0.0, 0.0};
     Vec3 localScale_{1.0f};
     mutable glm::dmat4 world_{1.0};
+    mutable glm::dmat4 inverse_{1.0};
     mutable bool worldDirty_ = true;
+    mutable bool inverseDirty_ = true;
     uint32_t worldVersion_ = 0;
 };
 
