@@ -71,7 +71,7 @@ public:
     // World space.
     DVec3 position() const;
     void SetPosition(const DVec3& world);
-    DQuat rotation() const;
+    const DQuat& rotation() const;
     void SetRotation(const DQuat& world);
     Vec3 eulerAngles() const;
     const glm::dmat4& localToWorld() const;
@@ -91,6 +91,8 @@ private:
     friend class GameObject;
     explicit Transform(GameObject* owner) : owner_(owner) {}
     void MarkWorldDirty();
+    // Turns a move along this object's axes by a world distance into one in its local space.
+    const glm::dmat3& ownAxesToLocal() const;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -100,8 +102,11 @@ private:
     Vec3 localScale_{1.0f};
     mutable glm::dmat4 world_{1.0};
     mutable glm::dmat4 inverse_{1.0};
+    mutable glm::dmat3 ownAxesToLocal_{1.0};  // kept with the inverse
     mutable bool worldDirty_ = true;
+    mutable DQuat rotation_{1.0, 0.0, 0.0, 0.0};
     mutable bool inverseDirty_ = true;
+    mutable bool rotationDirty_ = true;
     uint32_t worldVersion_ = 0;
 };
 

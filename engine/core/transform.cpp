@@ -77,9 +77,11 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::MarkWorldDirty() {
-    if (worldDirty_) return;  // a stale node's whole subtree is already stale
+    // A cache is only filled after its parent's, so below a node with nothing cached nothing is.
+    if (worldDirty_ && rotationDirty_) return;
     worldDirty_ = true;
     inverseDirty_ = true;
+    rotationDirty_ = true;
     ++worldVersion_;
     if (owner_->hasColliders_ && Engine::exists()) Engine::Get().physics.TransformChanged(*owner_);
     for (Transform* c : children_) c->MarkWorldDirty();
@@ -101,9 +103,15 @@ const glm::dmat4& Transform::localToWorld() const {
 const glm::dmat4& Transform::worldToLocal() const {
     if (inverseDirty_) {
         inverse_ = glm::inverse(localToWorld());
+        ownAxesToLocal_ = glm::dmat3(inverse_) * glm::mat3_cast(rotation());
         inverseDirty_ = false;
     }
     return inverse_;
+}
+
+const glm::dmat3& Transform::ownAxesToLocal() const {
+    worldToLocal();
+    return ownAxesToLocal_;
 }
 
 void Transform::SetLocalPosition(const DVec3& p) {
@@ -127,7 +135,13 @@ void Transform::SetPosition(const DVec3& world) {
     SetLocalPosition(parent_ ? DVec3(parent_->worldToLocal() * glm::dvec4(world, 1.0)) : world);
 }
 
-DQuat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+const DQuat& Transform::rotation() const {
+    if (rotationDirty_) {
+        rotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+        rotationDirty_ = false;
+    }
+    return rotation_;
+}
 void Transform::SetRotation(const DQuat& world) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
@@ -139,8 +153,12 @@ DVec3 Transform::TransformDirection(const DVec3& local) const { return rotation(
 void Transform::Translate(const DVec3& delta, Space space) {
     // Along its own axes by the world distance: a scaled parent does not stretch the move. The
     // move is made in local space, so nothing needs this object's world matrix.
-    const DVec3 world = space == Space::World ? delta : TransformDirection(delta);
-    SetLocalPosition(localPosition_ + (parent_ ? DVec3(glm::dmat3(parent_->worldToLocal()) * world) : world));
+    if (space == Space::World) {
+        SetLocalPosition(localPosition_ + (parent_ ? DVec3(glm::dmat3(parent_->worldToLocal()) * delta) : delta));
+        return;
+    }
+    const DVec3 alongParentAxes = localRotation_ * delta;
+    SetLocalPosition(localPosition_ + (parent_ ? parent_->ownAxesToLocal() * alongParentAxes : alongParentAxes));
 }
 
 void Transform::Rotate(const Vec3& eulerDegrees, Space space) {
