@@ -7,6 +7,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <limits>
+
 #include "platform/log.h"
 
 namespace rr {
@@ -83,7 +84,8 @@ bool BandEntry(const glm::dvec3& p, const glm::dvec3& d, const Aabb& core, int a
     return t < 1.0;
 }
 
-double ZWindow(int zClass) { return std::ldexp(1.0, zClass); }
+// 2^zClass, by a shift: the broadphase asks for it on every query.
+double ZWindow(int zClass) { return static_cast<double>(uint64_t{1} << zClass); }
 
 int ZClassOf(const Aabb& box, int classes) {
     const double length = box.max.z - box.min.z;
