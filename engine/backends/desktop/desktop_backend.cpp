@@ -14,6 +14,7 @@
 #include "engine/render/scene_renderer.h"
 #include "engine/store/data_folder.h"
 #include "engine/store/file_store.h"
+#include "platform/engine_settings.h"
 
 namespace rr {
 
@@ -43,6 +44,7 @@ int RunDesktop(const DesktopOptions& options) {
     config.width = options.windowWidth;
     config.height = options.windowHeight;
     config.hidden = screenshot;
+    config.msaaSamples = MsaaSamplesFromSetting(Settings::Get("render.msaa", "auto"));
     if (!window.Open(config)) {
         std::fprintf(stderr, "roostrush: no window could be opened; run with --headless to play without one\n");
         return 1;
