@@ -16,6 +16,9 @@ struct Bitmap {
     bool Valid() const {
         return width > 0 && height > 0 && rgba.size() == static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
     }
+    // Half the size (at least 1x1), each pixel the rounded mean of the 2x2 block it covers (the
+    // last row or column of an odd size only where it is the only one): the next mipmap level.
+    Bitmap HalfSize() const;
     // Writes a PNG; false (logged) when the image is invalid or the file cannot be written.
     bool SavePng(const std::string& path) const;
 };
