@@ -35,12 +35,10 @@ private:
         Component* component;
         int order;
         uint64_t sequence;
-        bool operator<(const Entry& o) const {
-            return order != o.order ? order < o.order : sequence < o.sequence;
-        }
+        bool operator<(const Entry& o) const { return order != o.order ? order < o.order : sequence < o.sequence; }
     };
     void Insert(const Entry& e);  // holes keep their place, so the order still holds
-    void Settle();  // closes the holes and adds what joined during a walk
+    void Settle();                // closes the holes and adds what joined during a walk
 
     std::vector<Entry> entries_;
     std::vector<Entry> joining_;
