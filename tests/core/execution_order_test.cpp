@@ -8,28 +8,13 @@
 
 #include "tests/core/core_fixture.h"
 #include "tests/core/hook_probe.h"
+#include "tests/core/late_probe.h"
 #include "tests/core/update_hook.h"
 
 namespace rr {
 namespace {
 
 using Log = std::vector<std::string>;
-
-// Logs its updates and late updates under a declared execution order.
-class OrderedProbe : public Component {
-public:
-    OrderedProbe(Log& log, std::string label, int order) : log_(log), label_(std::move(label)) {
-        SetExecutionOrder(order);
-    }
-
-protected:
-    void Update() override { log_.push_back(label_ + ".update"); }
-    void LateUpdate() override { log_.push_back(label_ + ".late"); }
-
-private:
-    Log& log_;
-    std::string label_;
-};
 
 class CoreExecutionOrderTest : public CoreFixture {
 protected:
@@ -44,12 +29,12 @@ protected:
 
 TEST_F(CoreExecutionOrderTest, DeclaredOrderComesFirstThenCreationOrder) {
     LoadScene([this](Scene& s) {
-        s.CreateObject("A").AddComponent<OrderedProbe>(log, "a", 0);
+        s.CreateObject("A").AddComponent<LateProbe>(log, "a", 0);
         GameObject& b = s.CreateObject("B");
-        b.AddComponent<OrderedProbe>(log, "b", 10);
-        b.CreateChild("C").AddComponent<OrderedProbe>(log, "c", -5);
-        s.CreateObject("D").AddComponent<OrderedProbe>(log, "d", 0);
-        s.CreateObject("E").AddComponent<OrderedProbe>(log, "e", -5);
+        b.AddComponent<LateProbe>(log, "b", 10);
+        b.CreateChild("C").AddComponent<LateProbe>(log, "c", -5);
+        s.CreateObject("D").AddComponent<LateProbe>(log, "d", 0);
+        s.CreateObject("E").AddComponent<LateProbe>(log, "e", -5);
     });
     EXPECT_EQ(SecondFrame(), (Log{"c.update", "e.update", "a.update", "d.update", "b.update", "c.late", "e.late",
                                   "a.late", "d.late", "b.late"}));
@@ -57,12 +42,12 @@ TEST_F(CoreExecutionOrderTest, DeclaredOrderComesFirstThenCreationOrder) {
 
 TEST_F(CoreExecutionOrderTest, ComponentsMadeLaterStillTakeTheirDeclaredPlace) {
     LoadScene([this](Scene& s) {
-        s.CreateObject("A").AddComponent<OrderedProbe>(log, "a", 0);
-        s.CreateObject("B").AddComponent<OrderedProbe>(log, "b", 0);
+        s.CreateObject("A").AddComponent<LateProbe>(log, "a", 0);
+        s.CreateObject("B").AddComponent<LateProbe>(log, "b", 0);
     });
     Frame();
-    CreateObject("Early").AddComponent<OrderedProbe>(log, "early", -1);
-    CreateObject("Late").AddComponent<OrderedProbe>(log, "late", 0);
+    CreateObject("Early").AddComponent<LateProbe>(log, "early", -1);
+    CreateObject("Late").AddComponent<LateProbe>(log, "late", 0);
     EXPECT_EQ(SecondFrame(), (Log{"early.update", "a.update", "b.update", "late.update", "early.late", "a.late",
                                   "b.late", "late.late"}));
 }
@@ -79,7 +64,7 @@ TEST_F(CoreExecutionOrderTest, ChangesDuringTheWalkKeepItInOrder) {
             disabled->SetEnabled(false);
             Destroy(destroyed);
             // Made during the walk: it starts and updates from the next frame, in its place.
-            self.gameObject().AddComponent<OrderedProbe>(log, "new", -1);
+            self.gameObject().AddComponent<LateProbe>(log, "new", -1);
         });
         s.CreateObject("A").AddComponent<HookProbe>(log, "a");
         off = &s.CreateObject("Off");
