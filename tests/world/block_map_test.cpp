@@ -19,6 +19,7 @@ std::string Rows(int count, const std::string& row = ". . .") {
 }
 
 struct BadMap {
+    const char* name;
     const char* text;
     const char* error;
 };
@@ -37,19 +38,22 @@ const std::string kShort = "kind: obstacle\nmap:\n" + Rows(39);
 INSTANTIATE_TEST_SUITE_P(
     Maps, BlockMapFaults,
     ::testing::Values(
-        BadMap{kFourRowsThenBadCell.c_str(), "content/blocks/bad.block:7: unknown cell 'X' (known: .o*LHWCDR<>^)"},
-        BadMap{"# two lanes\nmap:\n. .\n",
+        BadMap{"UnknownCell", kFourRowsThenBadCell.c_str(),
+               "content/blocks/bad.block:7: unknown cell 'X' (known: .o*LHWCDR<>^)"},
+        BadMap{"TwoCells", "# two lanes\nmap:\n. .\n",
                "content/blocks/bad.block:3: a map row needs three cells (left, middle, right lane), found \". .\""},
-        BadMap{"kind: river\n",
+        BadMap{"UnknownKind", "kind: river\n",
                "content/blocks/bad.block:1: unknown kind \"river\" (obstacle, flight, coins or empty)"},
-        BadMap{"car_speed: fast\n",
+        BadMap{"NotANumber", "car_speed: fast\n",
                "content/blocks/bad.block:1: \"car_speed\" needs a number from 0 to 1000, found \"fast\""},
-        BadMap{"cook_trigger: 1e9\n",
+        BadMap{"NumberTooLarge", "cook_trigger: 1e9\n",
                "content/blocks/bad.block:1: \"cook_trigger\" needs a number from 0 to 1000, found \"1e9\""},
-        BadMap{"colour: red\n", "content/blocks/bad.block:1: unknown key \"colour\""},
-        BadMap{"kind obstacle\n", "content/blocks/bad.block:1: expected \"key: value\" or \"map:\""},
-        BadMap{"kind: empty\n", "content/blocks/bad.block:1: no map rows (they follow a line \"map:\")"},
-        BadMap{kShort.c_str(), "content/blocks/bad.block:41: a block of this kind has 40 rows, this map has 39"}));
+        BadMap{"UnknownKey", "colour: red\n", "content/blocks/bad.block:1: unknown key \"colour\""},
+        BadMap{"NoColon", "kind obstacle\n", "content/blocks/bad.block:1: expected \"key: value\" or \"map:\""},
+        BadMap{"NoRows", "kind: empty\n", "content/blocks/bad.block:1: no map rows (they follow a line \"map:\")"},
+        BadMap{"RowsShort", kShort.c_str(),
+               "content/blocks/bad.block:41: a block of this kind has 40 rows, this map has 39"}),
+    [](const ::testing::TestParamInfo<BadMap>& info) { return std::string(info.param.name); });
 
 TEST(BlockMaps, AMapReadsNearestRowFirstAndRunsOfWallsAndCarsAreOnePiece) {
     BlockMap map;

@@ -61,7 +61,8 @@ TEST_P(CookLeaps, ShowsRoarsAndLeapsToHisTargetAtHisSpeedThenStays) {
 INSTANTIATE_TEST_SUITE_P(Directions, CookLeaps,
                          ::testing::Values(Leap{'<', "jumpLeft", {-2, 0, 0}, 0.5},
                                            Leap{'>', "jumpRight", {2, 0, 0}, 0.5},
-                                           Leap{'^', "jumpUp", {0, 0, -1.4}, 0.7}));
+                                           Leap{'^', "jumpUp", {0, 0, -1.4}, 0.7}),
+                         [](const ::testing::TestParamInfo<Leap>& info) { return std::string(info.param.trigger); });
 
 TEST_F(Cooks, StaysDormantWhenTheChickenCrossesHisVolumeInFlight) {
     // The pack just before the volume: the climbing chicken passes through it low, but flying.

@@ -18,6 +18,7 @@ namespace {
 class Scenery : public CoreFixture {};
 
 struct Bend {
+    const char* name;
     float curvature, trimming;
     float shownTrimming;
 };
@@ -31,8 +32,9 @@ TEST_P(CurvedWorldValues, CurvatureAsGivenTrimmingClampedToZeroToOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, CurvedWorldValues,
-                         ::testing::Values(Bend{2, 0.06f, 0.06f}, Bend{-7.5f, 1.5f, 1}, Bend{40, -0.2f, 0},
-                                           Bend{0, 1, 1}));
+                         ::testing::Values(Bend{"Defaults", 2, 0.06f, 0.06f}, Bend{"TrimmingOver1", -7.5f, 1.5f, 1},
+                                           Bend{"TrimmingBelow0", 40, -0.2f, 0}, Bend{"TrimmingAt1", 0, 1, 1}),
+                         [](const ::testing::TestParamInfo<Bend>& info) { return std::string(info.param.name); });
 
 TEST_F(Scenery, TheCurvedWorldSetsItsValuesWhenItsSceneStarts) {
     CurvedWorld::SetValues(0, 0);
