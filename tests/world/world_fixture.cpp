@@ -14,7 +14,8 @@ namespace rr {
 
 namespace {
 constexpr double kNearEdge = 20;
-}
+constexpr double kRoadLength = 4000;
+}  // namespace
 
 void WorldFixture::LoadBlock(const std::string& rows, const std::string& keys, bool withSpawners) {
     int count = 0;
@@ -28,11 +29,12 @@ void WorldFixture::LoadBlock(const std::string& rows, const std::string& keys, b
         BuildRunRig(scene, 0);
         GameObject& road = scene.CreateObject("Road");
         road.SetLayer(layers::kGround);
-        road.transform().SetPosition({0, -0.5, 400});
-        road.AddComponent<BoxCollider>().size = {8, 1, 1000};
+        // Long enough for two minutes of running.
+        road.transform().SetPosition({0, -0.5, kRoadLength / 2 - 100});
+        road.AddComponent<BoxCollider>().size = {8, 1, static_cast<float>(kRoadLength)};
         GameObject& sky = scene.CreateObject("Sky");
-        sky.transform().SetPosition({0, 0, 400});
-        AddFlightCeiling(sky, 1000);  // as the road blocks have it
+        sky.transform().SetPosition({0, 0, kRoadLength / 2 - 100});
+        AddFlightCeiling(sky, kRoadLength);  // as the road blocks have it
         GameObject* obsObject = withSpawners ? &scene.CreateObject("ObstacleSpawner") : nullptr;
         GameObject& block = obsObject ? obsObject->CreateChild("Block") : scene.CreateObject("Block");
         block.transform().SetPosition({0, 0, kNearEdge + map.length() / 2});
