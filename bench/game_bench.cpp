@@ -4,7 +4,8 @@
 //   game.frame_us_median, game.frame_us_p99: microseconds per frame
 //   game.sim_fps: simulated frames per second of wall time on one core
 //   game.rss_mb_1min, game.rss_mb_60min: resident memory after 1 and 60 simulated minutes
-//   game.objects_1min, game.objects_60min: scene objects alive then
+//   game.objects_1min, game.objects_60min: scene objects alive in the first and the 60th minute,
+//                          the mean of one count a second (blocks differ in what they carry)
 // Then BM_GameFrame times frames of the same run through Google Benchmark.
 #include <benchmark/benchmark.h>
 
@@ -116,7 +117,7 @@ int main(int argc, char** argv) {
     auto histogram = std::make_unique<rr::FrameHistogram>();
     auto game = std::make_unique<rr::Game>();
     double rss1 = 0, rss60 = 0;
-    int objects1 = 0, objects60 = 0;
+    double objects1 = 0, objects60 = 0;
     double spent = 0;
     for (long long frame = 1; frame <= 60 * rr::kFramesPerMinute; ++frame) {
         const auto start = rr::Clock::now();
@@ -124,20 +125,18 @@ int main(int argc, char** argv) {
         const double us = std::chrono::duration<double, std::micro>(rr::Clock::now() - start).count();
         histogram->Add(us);
         spent += us;
-        if (frame == rr::kFramesPerMinute) {
-            rss1 = rr::ResidentMegabytes();
-            objects1 = game->Objects();
-        }
+        if (frame % 300 == 0 && frame <= rr::kFramesPerMinute) objects1 += game->Objects() / 60.0;
+        if (frame % 300 == 0 && frame > 59 * rr::kFramesPerMinute) objects60 += game->Objects() / 60.0;
+        if (frame == rr::kFramesPerMinute) rss1 = rr::ResidentMegabytes();
     }
     rss60 = rr::ResidentMegabytes();
-    objects60 = game->Objects();
 
     rr::PrintFigure("game.frame_us_median", histogram->Percentile(0.5), "us", 2);
     rr::PrintFigure("game.frame_us_p99", histogram->Percentile(0.99), "us", 2);
     rr::PrintFigure("game.sim_fps", 60 * rr::kFramesPerMinute / (spent / 1e6), "frames/s", 0);
     rr::PrintFigure("game.rss_mb_1min", rss1, "MB", 1);
     rr::PrintFigure("game.rss_mb_60min", rss60, "MB", 1);
-    rr::PrintFigure("game.objects_1min", objects1, "objects", 0);
-    rr::PrintFigure("game.objects_60min", objects60, "objects", 0);
+    rr::PrintFigure("game.objects_1min", objects1, "objects", 1);
+    rr::PrintFigure("game.objects_60min", objects60, "objects", 1);
     return 0;
 }
