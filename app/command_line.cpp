@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/local_clock.h"
 #include "platform/engine_settings.h"
 
 namespace rr {
@@ -20,7 +21,7 @@ const char* CommandLine::Usage() {
     return "usage: roostrush [--headless] [--scene NAME] [--frames N] [--dt S] [--seed N]\n"
            "                 [--input FILE] [--data-dir DIR] [--screen WxH]\n"
            "                 [--ad-latency S] [--ad-fill always|never|P] [--set KEY=VALUE]\n"
-           "                 [--screenshot FILE] [--record FILE]\n";
+           "                 [--screenshot FILE] [--record FILE] [--clock YYYY-MM-DDTHH:MM:SS]\n";
 }
 
 bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine* out, std::string* error) {
@@ -104,6 +105,13 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine* out, 
                 return false;
             }
             Settings::Set(v.substr(0, eq), v.substr(eq + 1));
+        } else if (a == "--clock") {
+            if (!value(&v)) return false;
+            if (!LocalClock::Parse(v, &out->run.clockTicks)) {
+                *error = "--clock needs a local date and time like 2026-12-24T10:00:00, not \"" + v + "\"";
+                return false;
+            }
+            out->run.clockGiven = true;
         } else if (a == "--screenshot") {
             if (!value(&out->screenshotPath)) return false;
         } else if (a == "--record") {

@@ -4,6 +4,7 @@
 
 #include "engine/backends/headless/input_player.h"
 #include "engine/backends/headless/summary.h"
+#include "engine/backends/os/system_clock.h"
 #include "engine/core/engine.h"
 #include "engine/store/data_folder.h"
 #include "engine/store/file_store.h"
@@ -22,6 +23,7 @@ int RunHeadless(const HeadlessOptions& options) {
     Engine engine(store, script.hasSeed ? script.seed : options.seed);
     const Vec2 screen = script.screen.x > 0 ? script.screen : options.screen;
     engine.screenSize = screen;
+    engine.localClock.Set(options.clockGiven ? options.clockTicks : SystemLocalTicks());
     if (!engine.loader.LoadNow(engine, script.scene.empty() ? options.scene : script.scene)) return 2;
 
     InputPlayer player(script, screen, options.dt);

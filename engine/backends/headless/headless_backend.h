@@ -17,6 +17,9 @@ struct HeadlessOptions {
     std::string inputPath;  // empty: no input
     std::string dataDir;    // empty: the player's data folder
     Vec2 screen{1080, 1920};
+    // Where the local wall clock starts (ticks); without it, the system's local time now.
+    bool clockGiven = false;
+    uint64_t clockTicks = 0;
 };
 
 // Returns the process exit status: 0, or 2 when the input script cannot be used.

@@ -70,6 +70,12 @@ std::string ParseEvent(const std::string& name, std::istringstream& in, ScriptEv
         e->type = name == "focus-lost" ? T::FocusLost : T::FocusGained;
         return "";
     }
+    if (name == "clock") {
+        e->type = T::Clock;
+        // A century either way covers any wait the game has.
+        return ReadNumber(in, &e->seconds) && std::abs(e->seconds) <= 3.2e9 ? ""
+                                                                            : "clock needs +SECONDS or -SECONDS";
+    }
     if (name == "frame-time") {
         e->type = T::FrameTime;
         return ReadNumber(in, &e->seconds) && e->seconds > 0 && e->seconds <= 1 ? ""
