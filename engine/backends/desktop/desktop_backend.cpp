@@ -5,11 +5,13 @@
 #include <memory>
 #include <thread>
 
+#include "engine/backends/desktop/address_opener.h"
 #include "engine/backends/desktop/gl_window.h"
 #include "engine/backends/desktop/input_recorder.h"
 #include "engine/backends/desktop/openal_output.h"
 #include "engine/backends/desktop/window_input.h"
 #include "engine/backends/headless/input_player.h"
+#include "engine/backends/os/system_clock.h"
 #include "engine/core/engine.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/store/data_folder.h"
@@ -61,12 +63,20 @@ int RunDesktop(const DesktopOptions& options) {
     if (!screenshot && sound.Open()) engine.audio.SetOutput(&sound);
     engine.audio.recordEvents = false;
     engine.screenSize = Vec2(window.FramebufferSize());
+    engine.addressOpener = OpenOnDesktop;
     const std::string scene = script.scene.empty() ? options.run.scene : script.scene;
     if (!engine.loader.LoadNow(engine, scene)) return 2;
 
     // A script (or a screenshot) plays fixed frames; otherwise the player and the clock drive.
     const bool scripted = screenshot || !options.run.inputPath.empty();
     InputPlayer player(script, engine.screenSize, options.run.dt);
+    // A played session keeps its own clock, as headless does; a live one reads the system's.
+    if (options.run.clockGiven)
+        engine.localClock.Set(options.run.clockTicks);
+    else if (scripted)
+        engine.localClock.Set(SystemLocalTicks());
+    else
+        engine.localClock.source = SystemLocalTicks;
     InputRecorder recorder;
     if (!options.recordPath.empty() && !recorder.Open(options.recordPath, seed, scene, engine.screenSize)) return 2;
 

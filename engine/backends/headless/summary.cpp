@@ -36,6 +36,7 @@ std::string SessionSummary(Engine& engine, long long frames) {
     }
     j["store"] = store;
     j["ads_shown"] = engine.ads.shownCount();
+    j["opened"] = engine.openedAddresses;
     JsonReport report(j);
     engine.scene()->ForEachObject([&](GameObject& o) {
         for (auto& c : o.components()) c->Report(report);
