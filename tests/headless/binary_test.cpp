@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(HeadlessBinaryTest, ShortSessionPrintsOneLineOfJsonSummary) {
-    ASSERT_EQ(Run("--headless --frames 5 --data-dir " + DataDir()), 0) << err;
+    ASSERT_EQ(Run("--headless --frames 5 --scene TestTrack_Scene --data-dir " + DataDir()), 0) << err;
     ASSERT_FALSE(out.empty());
     EXPECT_EQ(out.find('\n'), out.size() - 1) << "one line: " << out;
     const nlohmann::json summary = nlohmann::json::parse(out, nullptr, false);
