@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <numbers>
 
 #include "content/sounds/noise_generator.h"
+#include "platform/log.h"
 
 namespace rr::synth {
 namespace {
@@ -187,7 +187,6 @@ std::vector<Note> ParseSteps(std::string_view pattern, double beatsPerStep) {
     std::vector<Note> notes;
     double beat = 0.0;
     bool holding = false;  // whether "-" may extend the last note
-    bool reported = false;
     std::size_t pos = 0;
     while (pos < pattern.size()) {
         const std::size_t begin = pattern.find_first_not_of(kSeparators, pos);
@@ -201,10 +200,7 @@ std::vector<Note> ParseSteps(std::string_view pattern, double beatsPerStep) {
             notes.push_back({beat, token == "x" ? 0 : ParseNoteName(token), beatsPerStep});
             holding = true;
         } else {
-            if (token != "." && !reported) {
-                std::cerr << "synth: unknown step '" << token << "' read as a rest\n";
-                reported = true;
-            }
+            if (token != ".") log::WarnOnce("synth: unknown step '" + std::string(token) + "' read as a rest");
             holding = false;
         }
         beat += beatsPerStep;

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
+#include "platform/log.h"
 
 namespace rr {
 
@@ -26,9 +26,7 @@ glm::quat FromEulerDegrees(const Vec3& degrees) {
 AnimationClip& AnimationClip::Key(const std::string& bone, float time, const Vec3& position, const Vec3& eulerDegrees,
                                   const Vec3& scale) {
     if (!std::isfinite(time) || time < 0) {
-        static bool logged = false;
-        if (!logged) std::cerr << "AnimationClip: ignoring a key of bone '" << bone << "' at a bad time\n";
-        logged = true;
+        log::WarnOnce("AnimationClip: ignoring a key of bone '" + bone + "' at a bad time");
         return *this;
     }
     int index = TrackIndex(bone);

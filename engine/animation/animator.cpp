@@ -2,21 +2,14 @@
 // with the current state's clip. Lookups of clips and bones happen once per controller, so a
 // frame allocates nothing.
 #include <algorithm>
-#include <iostream>
 
 #include "engine/animation/animation_clips.h"
 #include "engine/animation/animator_controller.h"
 #include "platform/engine_animator.h"
 #include "platform/engine_time.h"
+#include "platform/log.h"
 
 namespace rr {
-
-namespace {
-void LogOnce(bool& logged, const std::string& message) {
-    if (!logged) std::cerr << "Animator: " << message << '\n';
-    logged = true;
-}
-}  // namespace
 
 void Animator::SetBool(const std::string& name, bool value) { bools_[name] = value; }
 
@@ -87,8 +80,7 @@ void Animator::Bind() {
         StateBinding& binding = states_[i];
         binding.clip = AnimationClips::Find(state.clip);
         if (!binding.clip) {
-            static bool logged = false;
-            LogOnce(logged, "no clip '" + state.clip + "' for state '" + state.name + "'; it holds the rest pose");
+            log::WarnOnce("Animator: no clip '" + state.clip + "' for state '" + state.name + "'; it holds the rest pose");
             continue;
         }
         for (const BoneTrack& track : binding.clip->tracks()) binding.trackBones.push_back(BindBone(track.bone));
@@ -108,8 +100,7 @@ int Animator::BindBone(const std::string& name) {
     if (!it->object) {
         GameObject* found = gameObject().FindInChildren(name);
         if (!found) {
-            static bool logged = false;
-            LogOnce(logged, "no bone '" + name + "' below '" + gameObject().name() + "'");
+            log::WarnOnce("Animator: no bone '" + name + "' below '" + gameObject().name() + "'");
         } else {
             it->object = found;
             it->rest = found->transform().localPosition();

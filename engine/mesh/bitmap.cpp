@@ -3,17 +3,18 @@
 
 #include <stb_image_write.h>
 
-#include <iostream>
+#include "platform/log.h"
 
 namespace rr {
 
 bool Bitmap::SavePng(const std::string& path) const {
     if (!Valid()) {
-        std::cerr << "Bitmap: not saving an invalid " << width << "x" << height << " image to " << path << "\n";
+        log::Warn("Bitmap: not saving an invalid " + std::to_string(width) + "x" + std::to_string(height) +
+                  " image to " + path);
         return false;
     }
     if (stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) == 0) {
-        std::cerr << "Bitmap: could not write " << path << "\n";
+        log::Warn("Bitmap: could not write " + path);
         return false;
     }
     return true;

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <thread>
+#include "platform/log.h"
 
 namespace rr {
 
@@ -53,7 +53,7 @@ bool FontAtlas::Load(const std::string& ttfPath, float bakeHeight) {
     const std::vector<unsigned char> data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     stbtt_fontinfo info;
     if (data.empty() || stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0)) == 0) {
-        std::cerr << "FontAtlas: cannot load font " << ttfPath << "\n";
+        log::Warn("FontAtlas: cannot load font " + ttfPath);
         return false;
     }
     bakeHeight_ = std::clamp(bakeHeight, 8.0f, 128.0f);

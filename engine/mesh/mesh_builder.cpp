@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <iostream>
 #include <numbers>
+#include "platform/log.h"
 
 namespace rr {
 
@@ -41,9 +41,7 @@ MeshBuilder& MeshBuilder::SetColor(const glm::vec4& color) {
 
 MeshBuilder& MeshBuilder::SetBone(int bone) {
     if (bone < 0 || bone > 255) {
-        static bool logged = false;
-        if (!logged) std::cerr << "MeshBuilder: bone index " << bone << " out of range, using 0\n";
-        logged = true;
+        log::WarnOnce("MeshBuilder: bone index out of range, using 0");
         bone = 0;
     }
     bone_ = static_cast<uint8_t>(bone);
@@ -63,9 +61,7 @@ MeshBuilder& MeshBuilder::PushTransform(const glm::mat4& transform) {
 
 MeshBuilder& MeshBuilder::PopTransform() {
     if (stack_.empty()) {
-        static bool logged = false;
-        if (!logged) std::cerr << "MeshBuilder: PopTransform without PushTransform\n";
-        logged = true;
+        log::WarnOnce("MeshBuilder: PopTransform without PushTransform");
         return *this;
     }
     transform_ = stack_.back();

@@ -3,9 +3,9 @@
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
-#include <iostream>
 #include <map>
 #include <set>
+#include "platform/log.h"
 
 namespace rr {
 
@@ -19,7 +19,6 @@ struct Entry {
 
 struct Registry {
     std::map<std::string, Entry> entries;
-    std::set<std::string> loggedUnknown;
     uint64_t revision = 0;
 };
 
@@ -109,14 +108,14 @@ std::shared_ptr<const Model> ModelLibrary::Find(const std::string& name) {
     Registry& r = TheRegistry();
     const auto it = r.entries.find(name);
     if (it == r.entries.end()) {
-        if (r.loggedUnknown.insert(name).second) std::cerr << "ModelLibrary: no model called '" << name << "'\n";
+        log::WarnOnce("ModelLibrary: no model called '" + name + "'");
         return nullptr;
     }
     Entry& e = it->second;
     if (!e.built && !e.failed) {
         auto model = std::make_shared<const Model>(e.build());
         if (model->mesh.Empty()) {
-            std::cerr << "ModelLibrary: model '" << name << "' built an empty mesh\n";
+            log::Warn("ModelLibrary: model '" + name + "' built an empty mesh");
             e.failed = true;
         } else {
             e.built = std::move(model);

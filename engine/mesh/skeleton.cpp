@@ -1,15 +1,13 @@
 // Bone hierarchy and skin matrices; see skeleton.h.
 #include "engine/mesh/skeleton.h"
 
-#include <iostream>
+#include "platform/log.h"
 
 namespace rr {
 
 int Skeleton::AddBone(const std::string& name, int parent, const glm::mat4& restLocal) {
     if (parent >= static_cast<int>(bones_.size()) || parent < -1 || bones_.size() >= kMaxBones) {
-        static bool logged = false;
-        if (!logged) std::cerr << "Skeleton: cannot add bone '" << name << "' (bad parent or too many bones)\n";
-        logged = true;
+        log::WarnOnce("Skeleton: cannot add bone '" + name + "' (bad parent or too many bones)");
         return -1;
     }
     bones_.push_back({name, parent, restLocal});

@@ -3,12 +3,11 @@
 #include "engine/physics/collision_world.h"
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <cmath>
-#include <cstdio>
 #include <glm/geometric.hpp>
 #include <limits>
+#include "platform/log.h"
 
 namespace rr {
 namespace {
@@ -17,10 +16,6 @@ constexpr int kAxisY = 1;
 constexpr int kMaxSlides = 5;    // one per blocked axis plus a step and a spare
 constexpr int kMaxPushOuts = 4;  // solids a controller may start inside of
 constexpr double kMinGroundProbe = 1e-3;
-
-void WarnOnce(std::atomic_flag& logged, const char* message) {
-    if (!logged.test_and_set()) std::fprintf(stderr, "[physics] %s\n", message);
-}
 
 bool IsFinite(const glm::dvec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -107,46 +102,34 @@ glm::dvec3 AxisVector(int axis, double sign) {
 }  // namespace
 
 ColliderId CollisionWorld::Add(const Aabb& box, int layer, bool isTrigger, uint64_t userData) {
-    static std::atomic_flag badLayer;
     if (layer < 0 || layer > 31) {
-        WarnOnce(badLayer, "collider layer outside 0..31; clamped");
+        log::WarnOnce("physics: collider layer outside 0..31; clamped");
         layer = std::clamp(layer, 0, 31);
     }
-    uint32_t index;
-    if (!freeSlots_.empty()) {
-        index = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        index = static_cast<uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
-    Slot& slot = slots_[index];
+    Slot slot;
     slot.userData = userData;
     slot.layerBit = 1u << layer;
     slot.trigger = isTrigger;
-    slot.alive = true;
-    slot.enabled = true;
-    slot.indexed = false;
-    Move({index, slot.generation}, box);
-    return {index, slot.generation};
+    const ColliderId id = slots_.Add(slot);
+    Move(id, box);
+    return id;
 }
 
 void CollisionWorld::Move(ColliderId id, const Aabb& box) {
-    static std::atomic_flag staleId, nonFinite, inverted;
-    Slot* slot = FindSlot(id);
+    Slot* slot = slots_.Find(id);
     if (!slot) {
-        WarnOnce(staleId, "Move on a stale collider id ignored");
+        log::WarnOnce("physics: Move on a stale collider id ignored");
         return;
     }
     Aabb sorted = box;
     for (int a = 0; a < 3; ++a) {
         if (sorted.min[a] > sorted.max[a]) {
-            WarnOnce(inverted, "collider box with min > max; reordered");
+            log::WarnOnce("physics: collider box with min > max; reordered");
             std::swap(sorted.min[a], sorted.max[a]);
         }
     }
     const bool finite = IsFinite(sorted.min) && IsFinite(sorted.max);
-    if (!finite) WarnOnce(nonFinite, "non-finite collider box; it will not collide");
+    if (!finite) log::WarnOnce("physics: non-finite collider box; it will not collide");
     if (slot->indexed && finite && ZClassOf(sorted, kZClasses) == slot->zClass) {
         Reposition(id.index, sorted);
         return;
@@ -158,10 +141,9 @@ void CollisionWorld::Move(ColliderId id, const Aabb& box) {
 }
 
 void CollisionWorld::SetEnabled(ColliderId id, bool enabled) {
-    static std::atomic_flag staleId;
-    Slot* slot = FindSlot(id);
+    Slot* slot = slots_.Find(id);
     if (!slot) {
-        WarnOnce(staleId, "SetEnabled on a stale collider id ignored");
+        log::WarnOnce("physics: SetEnabled on a stale collider id ignored");
         return;
     }
     slot->enabled = enabled;
@@ -169,44 +151,31 @@ void CollisionWorld::SetEnabled(ColliderId id, bool enabled) {
 }
 
 void CollisionWorld::Remove(ColliderId id) {
-    static std::atomic_flag staleId;
-    Slot* slot = FindSlot(id);
+    Slot* slot = slots_.Find(id);
     if (!slot) {
-        WarnOnce(staleId, "Remove on a stale collider id ignored");
+        log::WarnOnce("physics: Remove on a stale collider id ignored");
         return;
     }
-    slot->alive = false;
+    slots_.Remove(id);
     SyncIndexed(id.index);
-    if (++slot->generation == 0) slot->generation = 1;
-    freeSlots_.push_back(id.index);
 }
 
-bool CollisionWorld::IsAlive(ColliderId id) const { return FindSlot(id) != nullptr; }
+bool CollisionWorld::IsAlive(ColliderId id) const { return slots_.Find(id) != nullptr; }
 
 Aabb CollisionWorld::Box(ColliderId id) const {
-    const Slot* slot = FindSlot(id);
+    const Slot* slot = slots_.Find(id);
     return slot ? slot->box : Aabb{};
 }
 
 uint64_t CollisionWorld::UserData(ColliderId id) const {
-    const Slot* slot = FindSlot(id);
+    const Slot* slot = slots_.Find(id);
     return slot ? slot->userData : 0;
-}
-
-CollisionWorld::Slot* CollisionWorld::FindSlot(ColliderId id) {
-    return const_cast<Slot*>(static_cast<const CollisionWorld*>(this)->FindSlot(id));
-}
-
-const CollisionWorld::Slot* CollisionWorld::FindSlot(ColliderId id) const {
-    if (id.index >= slots_.size()) return nullptr;
-    const Slot& slot = slots_[id.index];
-    return slot.alive && slot.generation == id.generation ? &slot : nullptr;
 }
 
 // Only alive, enabled, finite colliders are in the broadphase, so queries never see the others.
 void CollisionWorld::SyncIndexed(uint32_t index) {
-    const Slot& slot = slots_[index];
-    const bool wanted = slot.alive && slot.enabled && slot.finite;
+    const Slot& slot = slots_.At(index);
+    const bool wanted = slots_.LiveAt(index) && slot.enabled && slot.finite;
     if (wanted && !slot.indexed) Insert(index);
     if (!wanted && slot.indexed) Erase(index);
 }
@@ -220,7 +189,7 @@ bool EntryBefore(const Entry& a, const Entry& b) {
 }  // namespace
 
 void CollisionWorld::Insert(uint32_t index) {
-    Slot& slot = slots_[index];
+    Slot& slot = slots_.At(index);
     slot.zClass = static_cast<uint8_t>(ZClassOf(slot.box, kZClasses));
     ZIndex& zIndex = IndexOf(slot);
     auto& entries = zIndex.classes[slot.zClass];
@@ -231,7 +200,7 @@ void CollisionWorld::Insert(uint32_t index) {
 }
 
 void CollisionWorld::Erase(uint32_t index) {
-    Slot& slot = slots_[index];
+    Slot& slot = slots_.At(index);
     ZIndex& zIndex = IndexOf(slot);
     auto& entries = zIndex.classes[slot.zClass];
     const ZEntry key{slot.box.min.z, slot.box.max.z, index};
@@ -242,7 +211,7 @@ void CollisionWorld::Erase(uint32_t index) {
 
 // Same z class: rotate the entry to its new place, which costs only the ranks it passes.
 void CollisionWorld::Reposition(uint32_t index, const Aabb& box) {
-    Slot& slot = slots_[index];
+    Slot& slot = slots_.At(index);
     auto& entries = IndexOf(slot).classes[slot.zClass];
     const ZEntry key{slot.box.min.z, slot.box.max.z, index};
     const auto at = std::lower_bound(entries.begin(), entries.end(), key, EntryBefore<ZEntry>);
@@ -277,10 +246,9 @@ void CollisionWorld::ForEachInZ(const ZIndex& zIndex, double z0, double z1, Visi
 
 bool CollisionWorld::Raycast(glm::dvec3 origin, glm::dvec3 unitDirection, double maxDistance, uint32_t layerMask,
                              RayHit* hit) const {
-    static std::atomic_flag badRay;
     const double length = glm::length(unitDirection);
     if (!IsFinite(origin) || !std::isfinite(length) || length <= 0.0 || std::isnan(maxDistance) || maxDistance < 0.0) {
-        WarnOnce(badRay, "raycast with a non-finite origin, zero direction or negative length; no hit");
+        log::WarnOnce("physics: raycast with a non-finite origin, zero direction or negative length; no hit");
         return false;
     }
     const glm::dvec3 dir = unitDirection / length;
@@ -289,7 +257,7 @@ bool CollisionWorld::Raycast(glm::dvec3 origin, glm::dvec3 unitDirection, double
     Span bestSpan{};
     uint32_t bestSlot = 0;
     ForEachInZ(solids_, std::min(origin.z, zEnd), std::max(origin.z, zEnd), [&](uint32_t index) {
-        const Slot& slot = slots_[index];
+        const Slot& slot = slots_.At(index);
         if (!(slot.layerBit & layerMask)) return;
         Span span;
         if (!LineSpan(origin, dir, slot.box, true, span)) return;
@@ -306,7 +274,7 @@ bool CollisionWorld::Raycast(glm::dvec3 origin, glm::dvec3 unitDirection, double
         hit->distance = best;
         hit->point = origin + dir * best;
         hit->normal = bestSpan.enter >= 0.0 ? AxisVector(bestSpan.axis, dir[bestSpan.axis] > 0.0 ? -1.0 : 1.0) : -dir;
-        hit->collider = {bestSlot, slots_[bestSlot].generation};
+        hit->collider = slots_.HandleAt(bestSlot);
     }
     return true;
 }
@@ -323,7 +291,7 @@ bool CollisionWorld::FirstContact(const glm::dvec3& center, const glm::dvec3& mo
     const double z1 = std::max(center.z, center.z + motion.z) + half.z + skin;
     bool found = false;
     ForEachInZ(solids_, z0, z1, [&](uint32_t index) {
-        const Slot& slot = slots_[index];
+        const Slot& slot = slots_.At(index);
         if (!(slot.layerBit & solidMask)) return;
         const Aabb core = Grown(slot.box, half);
         for (int axis = 0; axis < 3; ++axis) {
@@ -340,13 +308,13 @@ void CollisionWorld::CollectTriggers(const glm::dvec3& from, const glm::dvec3& t
                                      uint32_t triggerMask, std::vector<ColliderId>& triggers) const {
     const glm::dvec3 motion = to - from;
     ForEachInZ(triggers_, std::min(from.z, to.z) - half.z, std::max(from.z, to.z) + half.z, [&](uint32_t index) {
-        const Slot& slot = slots_[index];
+        const Slot& slot = slots_.At(index);
         if (!(slot.layerBit & triggerMask)) return;
         Span span;
         if (!LineSpan(from, motion, Grown(slot.box, half), false, span) || span.enter >= 1.0 || span.exit <= 0.0) {
             return;
         }
-        const ColliderId id{index, slot.generation};
+        const ColliderId id = slots_.HandleAt(index);
         if (std::find(triggers.begin(), triggers.end(), id) == triggers.end()) {
             triggers.push_back(id);
         }
@@ -362,7 +330,6 @@ MoveResult CollisionWorld::MoveController(const ControllerShape& shape, glm::dve
 
 void CollisionWorld::MoveController(const ControllerShape& shape, glm::dvec3 position, glm::dvec3 motion,
                                     uint32_t solidMask, uint32_t triggerMask, MoveResult& out) const {
-    static std::atomic_flag badInput;
     out.position = position;
     out.grounded = false;
     out.touched.clear();
@@ -371,7 +338,7 @@ void CollisionWorld::MoveController(const ControllerShape& shape, glm::dvec3 pos
                          shape.radius >= 0.0 && std::isfinite(shape.skin) && shape.skin >= 0.0 &&
                          std::isfinite(shape.stepHeight) && IsFinite(shape.center);
     if (!shapeOk || !IsFinite(position) || !IsFinite(motion)) {
-        WarnOnce(badInput, "controller move with a bad shape or non-finite position/motion; not moved");
+        log::WarnOnce("physics: controller move with a bad shape or non-finite position/motion; not moved");
         return;
     }
     const glm::dvec3 half(shape.radius, shape.height * 0.5, shape.radius);
@@ -385,7 +352,7 @@ void CollisionWorld::MoveController(const ControllerShape& shape, glm::dvec3 pos
         travelled = true;
     };
     auto touch = [&](uint32_t index, int axis, double sign) {
-        const ColliderId id{index, slots_[index].generation};
+        const ColliderId id = slots_.HandleAt(index);
         const auto same = [&](const ControllerContact& c) { return c.collider == id; };
         if (std::none_of(out.touched.begin(), out.touched.end(), same)) {
             out.touched.push_back({id, AxisVector(axis, sign)});
@@ -400,7 +367,7 @@ void CollisionWorld::MoveController(const ControllerShape& shape, glm::dvec3 pos
         double bestSign = 1.0;
         uint32_t bestSlot = 0;
         ForEachInZ(solids_, center.z - half.z, center.z + half.z, [&](uint32_t index) {
-            const Slot& slot = slots_[index];
+            const Slot& slot = slots_.At(index);
             if (!(slot.layerBit & solidMask)) return;
             const Aabb core = Grown(slot.box, half);
             if (!StrictlyInside(center, core)) return;
@@ -440,7 +407,7 @@ void CollisionWorld::MoveController(const ControllerShape& shape, glm::dvec3 pos
         if (hit.axis != kAxisY && !stepped) {
             // Climb a low ledge: rise until the bottom is skin above its top, go on horizontally, and
             // come down again once the rest of the move is done.
-            const double rise = slots_[hit.slot].box.max.y - (center.y - half.y);
+            const double rise = slots_.At(hit.slot).box.max.y - (center.y - half.y);
             Contact above;
             const glm::dvec3 lift(0.0, std::max(rise, 0.0) + skin, 0.0);
             if (rise <= shape.stepHeight && !FirstContact(center, lift, half, skin, solidMask, above)) {

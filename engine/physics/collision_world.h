@@ -13,6 +13,7 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "engine/core/slot_pool.h"
 #include "engine/physics/aabb.h"
 #include "engine/physics/collider_id.h"
 #include "engine/physics/controller_shape.h"
@@ -57,11 +58,9 @@ private:
     struct Slot {
         Aabb box;
         uint64_t userData = 0;
-        uint32_t generation = 1;
         uint32_t layerBit = 1;
         uint8_t zClass = 0;
         bool trigger = false;
-        bool alive = false;
         bool enabled = true;
         bool finite = true;
         bool indexed = false;
@@ -82,8 +81,6 @@ private:
         uint32_t slot;
     };
 
-    Slot* FindSlot(ColliderId id);
-    const Slot* FindSlot(ColliderId id) const;
     ZIndex& IndexOf(const Slot& slot) { return slot.trigger ? triggers_ : solids_; }
     void SyncIndexed(uint32_t index);
     void Insert(uint32_t index);
@@ -97,8 +94,7 @@ private:
     void CollectTriggers(const glm::dvec3& from, const glm::dvec3& to, const glm::dvec3& half, uint32_t triggerMask,
                          std::vector<ColliderId>& triggers) const;
 
-    std::vector<Slot> slots_;
-    std::vector<uint32_t> freeSlots_;
+    SlotPool<Slot, ColliderId> slots_;
     ZIndex solids_;
     ZIndex triggers_;
 };

@@ -3,8 +3,8 @@
 
 #include <GLES3/gl3.h>
 
-#include <iostream>
 #include <vector>
+#include "platform/log.h"
 
 namespace rr {
 
@@ -22,9 +22,8 @@ GLuint Compile(std::string_view name, GLenum stage, const std::string& source) {
     glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> log(static_cast<size_t>(length > 0 ? length : 1), '\0');
     glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
-    std::cerr << "GlShader " << name << ": " << (stage == GL_VERTEX_SHADER ? "vertex" : "fragment")
-              << " stage failed:\n"
-              << log.data() << "\n";
+    log::Warn("GlShader " + std::string(name) + ": " + (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+              " stage failed:\n" + log.data());
     glDeleteShader(shader);
     return 0;
 }
@@ -63,7 +62,7 @@ bool GlShader::Build(std::string_view name, std::initializer_list<std::string_vi
     if (ok != GL_TRUE) {
         char log[1024] = {};
         glGetProgramInfoLog(program, sizeof(log), nullptr, log);
-        std::cerr << "GlShader " << name << ": link failed:\n" << log << "\n";
+        log::Warn("GlShader " + std::string(name) + ": link failed:\n" + log);
         glDeleteProgram(program);
         return false;
     }

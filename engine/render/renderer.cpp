@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
-#include <iostream>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +17,8 @@
 #include "engine/render/shader_sources.h"
 #include "engine/mesh/skeleton.h"
 #include "engine/render/ui_batch.h"
+#include "engine/core/slot_pool.h"
+#include "platform/log.h"
 
 #ifndef RR_FONT_DIR
 #define RR_FONT_DIR "/usr/share/fonts/truetype/dejavu"
@@ -44,14 +45,10 @@ struct MeshSlot {
     GLuint vbo = 0;
     GLuint ibo = 0;
     GLsizei indexCount = 0;
-    uint32_t generation = 1;
-    bool live = false;
 };
 
 struct TextureSlot {
     GLuint texture = 0;
-    uint32_t generation = 1;
-    bool live = false;
 };
 
 struct QueuedItem {
@@ -64,11 +61,6 @@ struct QueuedItem {
     bool mirrored = false;
     float distance2 = 0.0f;
 };
-
-void LogOnce(bool& logged, const char* message) {
-    if (!logged) std::cerr << "Renderer: " << message << "\n";
-    logged = true;
-}
 
 glm::u8vec4 ToBytes(const glm::vec4& c) { return glm::u8vec4(glm::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -84,10 +76,8 @@ struct Renderer::State {
     FontAtlas font;
     GLuint fontTexture = 0;
 
-    std::vector<MeshSlot> meshes;
-    std::vector<uint32_t> freeMeshes;
-    std::vector<TextureSlot> textures;
-    std::vector<uint32_t> freeTextures;
+    SlotPool<MeshSlot, MeshHandle> meshes;
+    SlotPool<TextureSlot, TextureHandle> textures;
     std::unordered_map<std::string, float> globals;
 
     FrameSettings frame;
@@ -99,37 +89,21 @@ struct Renderer::State {
     RenderStats current;
     RenderStats last;
 
-    bool loggedBadMesh = false;
-    bool loggedBadTexture = false;
-    bool loggedBones = false;
-    bool loggedNoFont = false;
 
     ~State() {
-        for (MeshSlot& m : meshes) {
-            if (!m.live) continue;
+        meshes.ForEachLive([](MeshSlot& m) {
             glDeleteVertexArrays(1, &m.vao);
             glDeleteBuffers(1, &m.vbo);
             glDeleteBuffers(1, &m.ibo);
-        }
-        for (TextureSlot& t : textures) {
-            if (t.live) glDeleteTextures(1, &t.texture);
-        }
+        });
+        textures.ForEachLive([](TextureSlot& t) { glDeleteTextures(1, &t.texture); });
         if (fontTexture != 0) glDeleteTextures(1, &fontTexture);
         if (emptyVao != 0) glDeleteVertexArrays(1, &emptyVao);
     }
 
-    const MeshSlot* FindMesh(MeshHandle h) const {
-        if (h.index >= meshes.size() || !meshes[h.index].live || meshes[h.index].generation != h.generation) {
-            return nullptr;
-        }
-        return &meshes[h.index];
-    }
-
     GLuint FindTexture(TextureHandle h) const {
-        if (h.index >= textures.size() || !textures[h.index].live || textures[h.index].generation != h.generation) {
-            return 0;
-        }
-        return textures[h.index].texture;
+        const TextureSlot* slot = textures.Find(h);
+        return slot ? slot->texture : 0;
     }
 
     glm::vec2 Bend() const {
@@ -158,9 +132,9 @@ struct Renderer::State {
     }
 
     bool Queue(const DrawItem& item, int boneOffset, int boneCount) {
-        const MeshSlot* slot = FindMesh(item.mesh);
+        const MeshSlot* slot = meshes.Find(item.mesh);
         if (slot == nullptr) {
-            LogOnce(loggedBadMesh, "drawing an invalid or released mesh handle; skipped");
+            log::WarnOnce("Renderer: drawing an invalid or released mesh handle; skipped");
             return false;
         }
         if (item.scale.x == 0.0f || item.scale.y == 0.0f || item.scale.z == 0.0f) return false;
@@ -219,7 +193,7 @@ struct Renderer::State {
                 SetFrameUniforms(*shader, viewProjection);
                 bound = shader;
             }
-            const MeshSlot& slot = meshes[q.mesh];
+            const MeshSlot& slot = meshes.At(q.mesh);
             if (slot.vao != boundVao) {
                 glBindVertexArray(slot.vao);
                 boundVao = slot.vao;
@@ -247,7 +221,7 @@ Renderer::~Renderer() = default;
 bool Renderer::Init(const RendererConfig& config) {
     state_.reset();
     if (glGetString(GL_VERSION) == nullptr) {
-        std::cerr << "Renderer: no current OpenGL ES context\n";
+        log::Warn("Renderer: no current OpenGL ES context");
         return false;
     }
     auto state = std::make_unique<State>();
@@ -258,7 +232,7 @@ bool Renderer::Init(const RendererConfig& config) {
         state->sky.Build("sky", {shaders::kSkyVertex}, {shaders::kSkyFragment}) && state->ui.Init() &&
         state->particles.Init();
     if (!built) {
-        std::cerr << "Renderer: shaders failed to build\n";
+        log::Warn("Renderer: shaders failed to build");
         return false;
     }
     glGenVertexArrays(1, &state->emptyVao);
@@ -288,22 +262,14 @@ MeshHandle Renderer::UploadMesh(const Mesh& mesh) {
     const bool indicesInRange =
         std::all_of(mesh.indices.begin(), mesh.indices.end(), [&](uint32_t i) { return i < mesh.vertices.size(); });
     if (mesh.Empty() || mesh.indices.size() % 3 != 0 || !indicesInRange) {
-        LogOnce(state_->loggedBadMesh, "not uploading an empty or malformed mesh");
+        log::WarnOnce("Renderer: not uploading an empty or malformed mesh");
         return {};
     }
     std::vector<GpuVertex> gpu;
     gpu.reserve(mesh.vertices.size());
     for (const Vertex& v : mesh.vertices) gpu.push_back({v.position, v.normal, ToBytes(v.color), v.bone, {0, 0, 0}});
 
-    uint32_t index;
-    if (!state_->freeMeshes.empty()) {
-        index = state_->freeMeshes.back();
-        state_->freeMeshes.pop_back();
-    } else {
-        index = static_cast<uint32_t>(state_->meshes.size());
-        state_->meshes.emplace_back();
-    }
-    MeshSlot& slot = state_->meshes[index];
+    MeshSlot slot;
     glGenVertexArrays(1, &slot.vao);
     glGenBuffers(1, &slot.vbo);
     glGenBuffers(1, &slot.ibo);
@@ -327,35 +293,25 @@ MeshHandle Renderer::UploadMesh(const Mesh& mesh) {
                           reinterpret_cast<const void*>(offsetof(GpuVertex, bone)));
     glBindVertexArray(0);
     slot.indexCount = static_cast<GLsizei>(mesh.indices.size());
-    slot.live = true;
-    return {index, slot.generation};
+    return state_->meshes.Add(slot);
 }
 
 void Renderer::ReleaseMesh(MeshHandle mesh) {
-    if (!state_ || state_->FindMesh(mesh) == nullptr) return;
-    MeshSlot& slot = state_->meshes[mesh.index];
-    glDeleteVertexArrays(1, &slot.vao);
-    glDeleteBuffers(1, &slot.vbo);
-    glDeleteBuffers(1, &slot.ibo);
-    slot = MeshSlot{0, 0, 0, 0, slot.generation + 1, false};
-    state_->freeMeshes.push_back(mesh.index);
+    MeshSlot* slot = state_ ? state_->meshes.Find(mesh) : nullptr;
+    if (!slot) return;
+    glDeleteVertexArrays(1, &slot->vao);
+    glDeleteBuffers(1, &slot->vbo);
+    glDeleteBuffers(1, &slot->ibo);
+    state_->meshes.Remove(mesh);
 }
 
 TextureHandle Renderer::UploadTexture(const Bitmap& image) {
     if (!state_) return {};
     if (!image.Valid()) {
-        LogOnce(state_->loggedBadTexture, "not uploading an invalid image");
+        log::WarnOnce("Renderer: not uploading an invalid image");
         return {};
     }
-    uint32_t index;
-    if (!state_->freeTextures.empty()) {
-        index = state_->freeTextures.back();
-        state_->freeTextures.pop_back();
-    } else {
-        index = static_cast<uint32_t>(state_->textures.size());
-        state_->textures.emplace_back();
-    }
-    TextureSlot& slot = state_->textures[index];
+    TextureSlot slot;
     glGenTextures(1, &slot.texture);
     glBindTexture(GL_TEXTURE_2D, slot.texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -365,16 +321,14 @@ TextureHandle Renderer::UploadTexture(const Bitmap& image) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    slot.live = true;
-    return {index, slot.generation};
+    return state_->textures.Add(slot);
 }
 
 void Renderer::ReleaseTexture(TextureHandle texture) {
-    if (!state_ || state_->FindTexture(texture) == 0) return;
-    TextureSlot& slot = state_->textures[texture.index];
-    glDeleteTextures(1, &slot.texture);
-    slot = TextureSlot{0, slot.generation + 1, false};
-    state_->freeTextures.push_back(texture.index);
+    TextureSlot* slot = state_ ? state_->textures.Find(texture) : nullptr;
+    if (!slot) return;
+    glDeleteTextures(1, &slot->texture);
+    state_->textures.Remove(texture);
 }
 
 void Renderer::SetGlobalFloat(std::string_view name, float value) {
@@ -406,7 +360,7 @@ void Renderer::DrawSkinned(const DrawItem& item, std::span<const glm::mat4> skin
     if (!state_) return;
     State& s = *state_;
     if (skinMatrices.empty() || skinMatrices.size() > static_cast<size_t>(Skeleton::kMaxBones)) {
-        LogOnce(s.loggedBones, "skinned draw needs 1..32 bone matrices; extra bones are ignored");
+        log::WarnOnce("Renderer: skinned draw needs 1..32 bone matrices; extra bones are ignored");
         if (skinMatrices.empty()) return;
     }
     const auto count = std::min<size_t>(skinMatrices.size(), Skeleton::kMaxBones);
@@ -428,7 +382,7 @@ void Renderer::DrawImage(const PixelRect& rect, TextureHandle texture, const glm
     if (!state_) return;
     const GLuint name = state_->FindTexture(texture);
     if (name == 0) {
-        LogOnce(state_->loggedBadTexture, "drawing an invalid or released texture handle; skipped");
+        log::WarnOnce("Renderer: drawing an invalid or released texture handle; skipped");
         return;
     }
     state_->ui.AddImage(rect, name, tint);
@@ -438,7 +392,7 @@ void Renderer::DrawText(std::string_view text, const glm::vec2& baseline, const 
     if (!state_) return;
     State& s = *state_;
     if (!s.font.Loaded()) {
-        LogOnce(s.loggedNoFont, "no font loaded; text is not drawn");
+        log::WarnOnce("Renderer: no font loaded; text is not drawn");
         return;
     }
     if (!(style.size > 0.0f) || text.empty()) return;

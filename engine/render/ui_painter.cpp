@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
 #include "platform/engine_scene.h"
+#include "platform/log.h"
 
 namespace rr {
 
@@ -150,9 +150,7 @@ void UiPainter::PaintPicture(const std::string& picture, const PixelRect& rect, 
     }
     const auto it = kIcons.find(picture);
     if (it == kIcons.end()) {
-        if (loggedPictures_.insert(picture).second) {
-            std::cerr << "UiPainter: no picture called '" << picture << "'; drawing a plain panel\n";
-        }
+        log::WarnOnce("UiPainter: no picture called '" + picture + "'; drawing a plain panel");
         renderer_.DrawRect(rect, {color, std::min(rect.width, rect.height) * 0.2f});
         return;
     }

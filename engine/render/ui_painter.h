@@ -52,7 +52,6 @@ private:
 
     Renderer& renderer_;
     std::map<std::pair<IconShape, int>, TextureHandle> icons_;
-    std::set<std::string> loggedPictures_;
     std::vector<Item> canvases_;
 };
 

@@ -4,9 +4,9 @@
 #include <unistd.h>
 
 #include <cctype>
-#include <cstdio>
 
 #include "platform/engine_settings.h"
+#include "platform/log.h"
 
 namespace rr {
 
@@ -47,7 +47,7 @@ std::optional<std::string> DesktopAddress(const std::string& address) {
 void OpenOnDesktop(const std::string& address) {
     const std::optional<std::string> web = DesktopAddress(address);
     if (!web) {
-        std::fprintf(stderr, "roostrush: not opening \"%s\": only web and store addresses open\n", address.c_str());
+        log::Warn("not opening \"" + address + "\": only web and store addresses open");
         return;
     }
     // The child starts the opener in a grandchild and leaves at once, so nothing is left to reap.

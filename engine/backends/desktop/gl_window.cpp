@@ -3,7 +3,7 @@
 
 #include <GLFW/glfw3.h>
 
-#include <iostream>
+#include "platform/log.h"
 
 namespace rr {
 
@@ -49,7 +49,7 @@ WindowKey MapKey(int key) {
 }
 
 void LogGlfwError(int code, const char* description) {
-    std::cerr << "GLFW error " << code << ": " << description << "\n";
+    log::Warn("GLFW error " + std::to_string(code) + ": " + description);
 }
 
 GLFWwindow* CreateWindow(const GlWindowConfig& config, bool egl) {
@@ -82,7 +82,7 @@ bool GlWindow::Open(const GlWindowConfig& config) {
     Close();
     glfwSetErrorCallback(LogGlfwError);
     if (glfwInit() == GLFW_FALSE) {
-        std::cerr << "GlWindow: GLFW could not start (no display?)\n";
+        log::Warn("GlWindow: GLFW could not start (no display?)");
         return false;
     }
     const int width = config.width > 0 ? config.width : 540;
@@ -94,7 +94,7 @@ bool GlWindow::Open(const GlWindowConfig& config) {
     window_ = CreateWindow(sized, false);
     if (window_ == nullptr) window_ = CreateWindow(sized, true);
     if (window_ == nullptr) {
-        std::cerr << "GlWindow: could not create an OpenGL ES 3.0 window\n";
+        log::Warn("GlWindow: could not create an OpenGL ES 3.0 window");
         glfwTerminate();
         return false;
     }

@@ -9,9 +9,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <iostream>
 #include <unordered_map>
 #include <vector>
+#include "platform/log.h"
 
 namespace rr {
 namespace {
@@ -26,6 +26,8 @@ ALint StateOf(ALuint source) {
     alGetSourcei(source, AL_SOURCE_STATE, &state);
     return state;
 }
+
+void ReportOnce(const std::string& message) { log::WarnOnce("audio: " + message); }
 
 }  // namespace
 
@@ -272,10 +274,6 @@ float OpenAlAudio::GroupGain(int group) const {
     if (!KnownGroup(group)) return 1.0f;
     const float decibels = groupDecibels_[static_cast<std::size_t>(group)];
     return decibels <= kSilentDecibels ? 0.0f : std::pow(10.0f, decibels / 20.0f);
-}
-
-void OpenAlAudio::ReportOnce(const std::string& message) {
-    if (reported_.insert(message).second) std::cerr << "audio: " << message << '\n';
 }
 
 }  // namespace rr

@@ -8,7 +8,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <unordered_set>
 
 namespace rr {
 
@@ -68,12 +67,10 @@ private:
 
     static bool KnownGroup(int group) { return group >= 0 && group < kGroupCount; }
     float GroupGain(int group) const;
-    void ReportOnce(const std::string& message);
 
     std::unique_ptr<Device> device_;
     std::array<float, kGroupCount> groupDecibels_{};
     int nextId_ = 1;  // kept across Close and Open, so old ids never name new voices
-    std::unordered_set<std::string> reported_;
 };
 
 }  // namespace rr

@@ -1,0 +1,39 @@
+#include <iostream>
+#include <string>
+#include <unordered_set>
+#include <utility>
+
+#include "engine/core/log_sink.h"
+#include "platform/log.h"
+
+namespace rr::log {
+
+namespace {
+Sink& CurrentSink() {
+    static Sink sink;
+    return sink;
+}
+
+std::unordered_set<std::string>& SaidOnce() {
+    static std::unordered_set<std::string> said;
+    return said;
+}
+}  // namespace
+
+void Warn(std::string_view message) {
+    if (const Sink& sink = CurrentSink()) {
+        sink(message);
+        return;
+    }
+    std::cerr << message << '\n';
+}
+
+void WarnOnce(std::string_view message) {
+    if (SaidOnce().emplace(message).second) Warn(message);
+}
+
+Sink SetSink(Sink sink) { return std::exchange(CurrentSink(), std::move(sink)); }
+
+void ForgetSaidOnce() { SaidOnce().clear(); }
+
+}  // namespace rr::log
