@@ -11,7 +11,7 @@ namespace rr {
 // The web address a desktop opens for `address`; none for anything but http(s) and store links.
 std::optional<std::string> DesktopAddress(const std::string& address);
 
-// Starts the opener without waiting for it; says on stderr when the address is refused.
+// Starts the opener without waiting for it; warns when the address is refused.
 void OpenOnDesktop(const std::string& address);
 
 }  // namespace rr
