@@ -79,6 +79,8 @@ void MM_Manager::Report(rr::Report& report) const {
     report.Set("sound_on", soundOn);
     report.Set("menu_buttons_shown", buttonsON);
     report.Set("shop_open", shopOpen);
+    if (highScoreText) report.Set("menu_high_score", highScoreText->text);
+    if (numberOfCoinsText) report.Set("menu_coins", numberOfCoinsText->text);
 }
 
 }  // namespace rr
