@@ -10,18 +10,15 @@ namespace rr {
 
 namespace {
 
+// An absent key, or one holding a text, reads as the default.
 int32_t Level(const char* key, int32_t defaultDb) {
-    const PrefStore& store = Prefs();
-    const int32_t db = store.HasKey(key) ? store.GetInt(key) : defaultDb;
+    const int32_t db = Prefs().GetInt(key, defaultDb);
     return db < SettingsPanel_MM::kQuietestDb ? SettingsPanel_MM::kSilentDb
                                                : std::min(db, SettingsPanel_MM::kLoudestDb);
 }
 
-// 1 unless the key holds something else; for switches that are on when never touched.
-bool Flag(const char* key, bool absent) {
-    const PrefStore& store = Prefs();
-    return store.HasKey(key) ? store.GetInt(key) == 1 : absent;
-}
+// A stored 1 is on, any other number off; absent (or a text) is `absent`.
+bool Flag(const char* key, bool absent) { return Prefs().GetInt(key, absent ? 1 : 0) == 1; }
 
 float BarValue(int32_t db) {
     if (db <= SettingsPanel_MM::kSilentDb) return 0;
