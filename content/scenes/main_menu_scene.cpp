@@ -97,6 +97,7 @@ Button& IconButton(GameObject& canvas, const char* name, Vec2 at, const std::str
 void BuildMenuCanvas(MM_Manager& manager, GameObject& canvas) {
     style::Title(canvas, 600);
     ScaleIn(*canvas.FindInChildren("Title"), 0.9f);
+    ScaleIn(*canvas.FindInChildren("Subtitle"), 1.05f);
 
     GameObject& best = ui::Panel(canvas, "BestBadge", {{0, 1}, {40, -40}, {400, 150}, {0, 1}}, style::kBadge);
     ui::Label(best, "BestLabel", {{0.5f, 1}, {0, -36}, {360, 50}}, "BEST", 40, style::kGold);

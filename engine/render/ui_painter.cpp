@@ -190,7 +190,9 @@ void UiPainter::PaintChest(const PixelRect& rect, const glm::vec4& tint, bool op
 }
 
 void UiPainter::PaintText(const Text& text, const PixelRect& rect, float scale) {
-    const float size = text.fontSize * scale;
+    // Text grows and shrinks with its element's scale, as an interface that scales in expects.
+    const UiRect* r = text.gameObject().GetComponent<UiRect>();
+    const float size = text.fontSize * scale * (r ? r->LossyScale().y : 1.0f);
     if (text.text.empty() || !(size >= 1.0f)) return;
     glm::vec4 color = ToVec(text.color);
     const Transform* parent = text.transform().parent();

@@ -20,6 +20,8 @@ Vec2 ScaleUpToCanvas(const Transform* t) {
 }
 }  // namespace
 
+Vec2 UiRect::LossyScale() const { return ScaleUpToCanvas(&transform()); }
+
 UiRect::Rect UiRect::ScreenRect(Vec2 screen) const {
     const Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
     const float scale = canvas ? canvas->ScaleFor(screen) : 1.0f;
@@ -31,8 +33,7 @@ UiRect::Rect UiRect::ScreenRect(Vec2 screen) const {
             break;
         }
     }
-    // The transform moves (in reference pixels) and scales an element with everything below it,
-    // so tweens and timelines can animate the interface.
+    // Tweens and timelines animate the interface through the transforms.
     const Vec2 parentScale = ScaleUpToCanvas(transform().parent());
     const Vec2 moved = offset + Vec2(transform().localPosition());
     const Vec2 at = parentRect.min + anchor * (parentRect.max - parentRect.min) + moved * parentScale * scale;
