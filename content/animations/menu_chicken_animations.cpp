@@ -2,6 +2,7 @@
 // in chicken_animations.cpp: the left wing lifts with -z, the right one with +z.
 #include "content/animations/menu_chicken_animations.h"
 
+#include "content/animations/chicken_animations.h"
 #include "content/animations/controller_builder.h"
 #include "engine/animation/animation_clips.h"
 
@@ -10,11 +11,6 @@ namespace rr {
 namespace {
 
 const Vec3 kNone{0, 0, 0};
-
-void Wings(AnimationClip& c, float t, float left, float right) {
-    c.Key("wing_l", t, kNone, {0, 0, -left});
-    c.Key("wing_r", t, kNone, {0, 0, right});
-}
 
 // Breathing, a glance to each side and a lazy wing shuffle.
 AnimationClip Idle() {

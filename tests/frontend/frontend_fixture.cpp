@@ -2,6 +2,7 @@
 
 #include "frontend/chest.h"
 #include "frontend/mm_manager.h"
+#include "platform/engine_audio.h"
 
 namespace rr {
 
@@ -13,6 +14,12 @@ bool FrontendFixture::Interactable(const std::string& name) {
     const Button* b = Find(name).GetComponent<Button>();
     EXPECT_NE(b, nullptr) << name;
     return b && b->interactable;
+}
+
+float FrontendFixture::Mixer(const char* parameter) {
+    float db = 0;
+    EXPECT_TRUE(AudioMixer::GetFloat(parameter, &db)) << parameter;
+    return db;
 }
 
 }  // namespace rr

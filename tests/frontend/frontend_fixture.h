@@ -30,6 +30,7 @@ protected:
     Chest& TheChest();
     bool Shown(const std::string& name) { return Find(name).activeInHierarchy(); }
     bool Interactable(const std::string& name);
+    float Mixer(const char* parameter);  // decibels
 };
 
 }  // namespace rr

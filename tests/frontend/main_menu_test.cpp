@@ -23,11 +23,6 @@ protected:
         Load("MainMenu_Scene");
         RunFrames(1);
     }
-    float Mixer(const char* parameter) {
-        float db = 0;
-        EXPECT_TRUE(AudioMixer::GetFloat(parameter, &db));
-        return db;
-    }
     std::string SoundPicture() { return Find("AudioIcon").GetComponent<Image>()->picture; }
     bool ControlsShown() { return Shown("GO") && Shown("Store") && Shown("Audio") && Shown("Prize"); }
     bool ControlsHidden() { return !Shown("GO") && !Shown("Store") && !Shown("Audio") && !Shown("Prize"); }

@@ -21,11 +21,6 @@ protected:
         Click("Settings");
         ASSERT_TRUE(Shown("SettingsPanel"));
     }
-    float Mixer(const char* parameter) {
-        float db = 0;
-        EXPECT_TRUE(AudioMixer::GetFloat(parameter, &db));
-        return db;
-    }
     float Bar(const char* name) { return Find(name).GetComponent<ProgressBar>()->value; }
     std::string Caption(const char* button) { return Find(std::string(button) + "Label").GetComponent<Text>()->text; }
 };
