@@ -19,9 +19,9 @@
 #include "content/models/model_table.h"
 #include "content/scene_table.h"
 #include "engine/backends/desktop/gl_window.h"
+#include "engine/backends/gl/scene_renderer.h"
 #include "engine/backends/headless/input_player.h"
 #include "engine/core/engine.h"
-#include "engine/render/scene_renderer.h"
 #include "engine/store/memory_store.h"
 
 namespace rr {

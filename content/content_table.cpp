@@ -4,7 +4,7 @@
 #include "content/models/model_table.h"
 #include "content/scene_table.h"
 #include "content/sounds/sound_clips.h"
-#include "engine/audio/sound_library.h"
+#include "platform/assets/sound_library.h"
 
 namespace rr {
 

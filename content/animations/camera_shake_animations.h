@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/animation/animator_controller.h"
+#include "platform/assets/animator_controller.h"
 
 namespace rr {
 

@@ -10,7 +10,7 @@
 
 #include "content/animations/controller_builder.h"
 #include "content/models/chicken_model.h"
-#include "engine/animation/animation_clips.h"
+#include "platform/assets/animation_clips.h"
 
 namespace rr {
 

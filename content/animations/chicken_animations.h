@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/animation/animation_clip.h"
-#include "engine/animation/animator_controller.h"
+#include "platform/assets/animation_clip.h"
+#include "platform/assets/animator_controller.h"
 #include "platform/engine_object.h"
 
 namespace rr {

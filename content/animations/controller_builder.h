@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/animation/animator_controller.h"
+#include "platform/assets/animator_controller.h"
 
 namespace rr {
 

@@ -4,7 +4,7 @@
 
 #include "content/animations/chicken_animations.h"
 #include "content/animations/controller_builder.h"
-#include "engine/animation/animation_clips.h"
+#include "platform/assets/animation_clips.h"
 
 namespace rr {
 

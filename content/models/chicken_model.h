@@ -3,8 +3,8 @@
 // Clothing meshes built for the same bone indices follow its animation.
 #pragma once
 
-#include "engine/mesh/mesh.h"
-#include "engine/mesh/skeleton.h"
+#include "platform/assets/mesh.h"
+#include "platform/assets/skeleton.h"
 
 namespace rr {
 

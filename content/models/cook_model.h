@@ -3,7 +3,7 @@
 // and 1.5 deep, the box the scene fits him to.
 #pragma once
 
-#include "engine/mesh/mesh.h"
+#include "platform/assets/mesh.h"
 
 namespace rr {
 

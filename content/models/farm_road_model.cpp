@@ -8,7 +8,7 @@
 #include "content/models/model_palette.h"
 #include "content/models/scenery_models.h"
 #include "content/models/track_models.h"
-#include "engine/mesh/mesh_builder.h"
+#include "platform/assets/mesh_builder.h"
 
 namespace rr {
 

@@ -3,7 +3,7 @@
 // that repeats along the road. Spans z in [0, length], the road top at y = 0, like a road piece.
 #pragma once
 
-#include "engine/mesh/mesh.h"
+#include "platform/assets/mesh.h"
 
 namespace rr {
 

@@ -1,7 +1,7 @@
 // The colours of the farm world's models, in one place so the look stays consistent.
 #pragma once
 
-#include "engine/mesh/mesh.h"
+#include "platform/assets/mesh.h"
 
 namespace rr::palette {
 

@@ -7,7 +7,7 @@
 #include "content/models/pickup_models.h"
 #include "content/models/scenery_models.h"
 #include "content/models/track_models.h"
-#include "engine/mesh/model_library.h"
+#include "platform/assets/model_library.h"
 
 namespace rr {
 

@@ -4,7 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/models/model_palette.h"
-#include "engine/mesh/mesh_builder.h"
+#include "platform/assets/mesh_builder.h"
 
 namespace rr {
 

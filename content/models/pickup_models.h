@@ -1,7 +1,7 @@
 // Meshes of the things the chicken collects, centred on their origin.
 #pragma once
 
-#include "engine/mesh/mesh.h"
+#include "platform/assets/mesh.h"
 
 namespace rr {
 

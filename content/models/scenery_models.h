@@ -1,7 +1,7 @@
 // Farm scenery placed beside the road; each stands on y = 0 around its origin.
 #pragma once
 
-#include "engine/mesh/mesh.h"
+#include "platform/assets/mesh.h"
 
 namespace rr {
 

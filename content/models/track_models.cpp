@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "content/models/model_palette.h"
-#include "engine/mesh/mesh_builder.h"
+#include "platform/assets/mesh_builder.h"
 
 namespace rr {
 

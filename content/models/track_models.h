@@ -2,7 +2,7 @@
 // chicken runs toward +z. Obstacles stand on y = 0 and are centred on their lane (x = 0) at z = 0.
 #pragma once
 
-#include "engine/mesh/mesh.h"
+#include "platform/assets/mesh.h"
 
 namespace rr {
 

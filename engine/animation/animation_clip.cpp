@@ -1,8 +1,9 @@
 // Keyframe storage and sampling of animation clips; see animation_clip.h.
-#include "engine/animation/animation_clip.h"
+#include "platform/assets/animation_clip.h"
 
 #include <algorithm>
 #include <cmath>
+
 #include "platform/log.h"
 
 namespace rr {

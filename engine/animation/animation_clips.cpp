@@ -1,5 +1,5 @@
 // The table of registered animation clips; see animation_clips.h.
-#include "engine/animation/animation_clips.h"
+#include "platform/assets/animation_clips.h"
 
 #include <map>
 

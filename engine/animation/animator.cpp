@@ -3,8 +3,8 @@
 // frame allocates nothing.
 #include <algorithm>
 
-#include "engine/animation/animation_clips.h"
-#include "engine/animation/animator_controller.h"
+#include "platform/assets/animation_clips.h"
+#include "platform/assets/animator_controller.h"
 #include "platform/engine_animator.h"
 #include "platform/engine_time.h"
 #include "platform/log.h"

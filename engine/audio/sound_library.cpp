@@ -1,4 +1,4 @@
-#include "engine/audio/sound_library.h"
+#include "platform/assets/sound_library.h"
 
 namespace rr::SoundLibrary {
 

@@ -1,14 +1,14 @@
 // Clip sampling: keys hit exactly, linear and slerped in between, a loop easing from its last key
 // back to its first, a one-shot clip holding its end, state times wrapped or clamped, Euler
 // angles meaning what a transform's do, and bad keys and tracks giving safe poses.
-#include "engine/animation/animation_clip.h"
+#include "platform/assets/animation_clip.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "engine/animation/animation_clips.h"
+#include "platform/assets/animation_clips.h"
 #include "platform/engine_object.h"
 
 namespace rr {

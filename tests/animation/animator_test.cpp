@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "content/animations/controller_builder.h"
-#include "engine/animation/animation_clips.h"
+#include "platform/assets/animation_clips.h"
 #include "tests/animation/animator_fixture.h"
 
 namespace rr {

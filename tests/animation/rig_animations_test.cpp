@@ -13,8 +13,8 @@
 #include "content/animations/camera_shake_animations.h"
 #include "content/animations/chicken_animations.h"
 #include "content/animations/rocket_pack_animations.h"
-#include "engine/animation/animation_clips.h"
-#include "engine/animation/animator_controller.h"
+#include "platform/assets/animation_clips.h"
+#include "platform/assets/animator_controller.h"
 #include "tests/animation/animator_fixture.h"
 
 namespace rr {

@@ -1,12 +1,13 @@
 // Renderer tests against a real GL ES context (a hidden window; skipped when there is no display):
 // far-from-origin worlds render identically, the curved world bends down, bones move their
 // vertices, statistics count what was drawn, and stale handles draw nothing.
+#include "engine/backends/gl/renderer.h"
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/mesh/mesh_builder.h"
-#include "engine/render/renderer.h"
+#include "platform/assets/mesh_builder.h"
 #include "tests/desktop/gl_test_context.h"
 
 namespace rr {

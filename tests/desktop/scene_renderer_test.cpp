@@ -2,7 +2,7 @@
 // stays well under 200 draw calls and its static batches are not rebuilt frame after frame, the
 // chicken and the score text show, bone objects pose the chicken, and a track a million units out
 // looks like one at the origin. Also the fitting of models to a renderer's size, without GL.
-#include "engine/render/scene_renderer.h"
+#include "engine/backends/gl/scene_renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "content/models/model_table.h"
 #include "content/scene_table.h"
-#include "engine/mesh/model_library.h"
+#include "platform/assets/model_library.h"
 #include "platform/engine_render.h"
 #include "platform/engine_ui.h"
 #include "tests/desktop/gl_test_context.h"

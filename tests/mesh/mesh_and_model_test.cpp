@@ -4,18 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "content/models/chicken_model.h"
 #include "content/models/pickup_models.h"
 #include "content/models/scenery_models.h"
 #include "content/models/track_models.h"
-#include "engine/mesh/font_atlas.h"
-#include "engine/mesh/mesh_builder.h"
-#include "engine/mesh/render_types.h"
-#include "engine/mesh/skeleton.h"
+#include "engine/render/font_atlas.h"
+#include "engine/render/render_types.h"
+#include "platform/assets/mesh_builder.h"
+#include "platform/assets/skeleton.h"
 
 namespace rr {
 namespace {
@@ -173,9 +176,16 @@ TEST(RenderTypes, LookRotationPointsCameraPlusZAtTargetWithXToTheRight) {
     EXPECT_GT((q * glm::vec3(0, 1, 0)).y, 0.9f);
 }
 
+namespace {
+std::vector<uint8_t> ReadFile(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+}  // namespace
+
 class FontAtlasTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(font.Load(RR_FONT_DIR "/DejaVuSans-Bold.ttf")); }
+    static void SetUpTestSuite() { ASSERT_TRUE(font.Load(ReadFile(RR_FONT_DIR "/DejaVuSans-Bold.ttf"))); }
     static FontAtlas font;
 };
 FontAtlas FontAtlasTest::font;
@@ -202,9 +212,9 @@ TEST_F(FontAtlasTest, LayoutMatchesMeasureAndUnknownOrBrokenTextFallsBack) {
     EXPECT_FLOAT_EQ(font.MeasureText("\xC3", 40.0f), font.MeasureText("?", 40.0f));          // truncated UTF-8
 }
 
-TEST(FontAtlasLoad, MissingFileLeavesAnEmptyAtlas) {
+TEST(FontAtlasLoad, NoFontDataLeavesAnEmptyAtlas) {
     FontAtlas f;
-    EXPECT_FALSE(f.Load("/nonexistent/font.ttf"));
+    EXPECT_FALSE(f.Load(ReadFile("/nonexistent/font.ttf")));
     EXPECT_FALSE(f.Loaded());
     EXPECT_FLOAT_EQ(f.MeasureText("12", 40.0f), 0.0f);
 }

@@ -10,10 +10,10 @@
 #include "engine/backends/desktop/input_recorder.h"
 #include "engine/backends/desktop/openal_output.h"
 #include "engine/backends/desktop/window_input.h"
+#include "engine/backends/gl/scene_renderer.h"
 #include "engine/backends/headless/input_player.h"
 #include "engine/backends/os/system_clock.h"
 #include "engine/core/engine.h"
-#include "engine/render/scene_renderer.h"
 #include "engine/store/data_folder.h"
 #include "engine/store/file_store.h"
 
@@ -98,6 +98,7 @@ int RunDesktop(const DesktopOptions& options) {
             dt = static_cast<float>(frameStart - last);
             if (frames == 0) dt = 1.0f / 60.0f;
         }
+        if (frames > 0) renderer.CountFrameTime(static_cast<float>(frameStart - last));
         last = frameStart;
         clock += dt;
         // The window's own keys, played or scripted.

@@ -1,6 +1,6 @@
 #include "engine/backends/desktop/openal_output.h"
 
-#include "engine/audio/sound_library.h"
+#include "platform/assets/sound_library.h"
 
 namespace rr {
 

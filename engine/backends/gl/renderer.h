@@ -1,0 +1,75 @@
+// The OpenGL ES 3.0 renderer. Per frame: BeginFrame with the camera, light, fog and sky; queue
+// world meshes, skinned meshes, particles and UI in any order; EndFrame draws sky, opaque meshes,
+// blended meshes, particles, then the UI (in the order it was queued). Everything is positioned
+// relative to the camera in double precision first. Needs a current GL ES 3.0 context (GlWindow).
+// The GL objects that outlive a frame are GpuResources; what one frame draws is a FrameQueue.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/render_types.h"
+#include "platform/assets/mesh.h"
+
+namespace rr {
+
+struct RendererConfig {
+    std::string fontPath;  // empty: DejaVuSans-Bold.ttf from RR_FONT_DIR
+    float fontBakeHeight = 48.0f;
+};
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // False (logged) without a usable context; every other call is then a harmless no-op.
+    // A missing font only disables text.
+    bool Init(const RendererConfig& config = {});
+    bool Ready() const;
+
+    // Empty meshes give an invalid handle. Releasing an invalid or stale handle does nothing.
+    MeshHandle UploadMesh(const Mesh& mesh);
+    void ReleaseMesh(MeshHandle mesh);
+    TextureHandle UploadTexture(const Bitmap& image);
+    void ReleaseTexture(TextureHandle texture);
+
+    // Global shader values by name; the world shaders read "_Curvature" and "_Trimming"
+    // (see shader_sources.h for the bend). Unset names read as 0.
+    void SetGlobalFloat(std::string_view name, float value);
+    float GetGlobalFloat(std::string_view name) const;
+
+    void BeginFrame(const FrameSettings& frame, const glm::ivec2& framebufferSize);
+    void Draw(const DrawItem& item);
+    // `skinMatrices[i]` moves vertices of bone i (Skeleton::SkinMatrices); at most 32 are used.
+    void DrawSkinned(const DrawItem& item, std::span<const glm::mat4> skinMatrices);
+    void DrawParticles(std::span<const Particle> particles);
+    void DrawRect(const PixelRect& rect, const PixelRectStyle& style);
+    void DrawImage(const PixelRect& rect, TextureHandle texture, const glm::vec4& tint = glm::vec4(1.0f));
+    // `baseline` is where the text's baseline starts (Left), centres (Center) or ends (Right).
+    void DrawText(std::string_view text, const glm::vec2& baseline, const TextStyle& style);
+    void EndFrame();
+
+    // Text width in pixels at `size`, and the height of capitals for centring text vertically.
+    float MeasureText(std::string_view text, float size) const;
+    float CapHeight(float size) const;
+
+    // Counts of the last finished frame.
+    const RenderStats& Stats() const;
+
+    // The current framebuffer (call after EndFrame, before swapping buffers), rows top to bottom.
+    Bitmap ReadPixels() const;
+    bool SaveScreenshot(const std::string& path) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace rr

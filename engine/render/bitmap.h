@@ -1,0 +1,22 @@
+// An 8-bit RGBA bitmap with the first row on top, as PNG files and GL uploads expect it here.
+// Header only: writing one to a file is the backend's business (png_writer.h).
+// (Not "Image": that is the interface component of platform/engine_ui.h.)
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace rr {
+
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;  // width * height * 4 bytes, rows top to bottom
+
+    bool Valid() const {
+        return width > 0 && height > 0 && rgba.size() == static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    }
+};
+
+}  // namespace rr
