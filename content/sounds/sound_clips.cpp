@@ -21,6 +21,9 @@ std::vector<SoundClipData> BuildSoundClips() {
     clips.push_back(NewRecord());
     clips.push_back(Purchase());
     clips.push_back(Reward());
+    clips.push_back(Select());
+    clips.push_back(WheelTick());
+    clips.push_back(WheelPrize());
     clips.push_back(RocketLoop());
     clips.push_back(MusicMenu());
     clips.push_back(MusicGame());
