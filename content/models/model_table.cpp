@@ -2,6 +2,7 @@
 #include "content/models/model_table.h"
 
 #include "content/models/chicken_model.h"
+#include "content/models/clothing_models.h"
 #include "content/models/cook_model.h"
 #include "content/models/farm_road_model.h"
 #include "content/models/pickup_models.h"
@@ -28,6 +29,7 @@ void RegisterModels() {
         ChickenModel chicken = BuildChicken();
         return SkinnedModel{std::move(chicken.mesh), std::move(chicken.skeleton)};
     });
+    RegisterClothingModels();
     // The road's box is the 8-wide, 1-deep slab under the lanes; the fields, fences and farm
     // reach out beyond it and keep their own scale.
     ModelOptions road;
