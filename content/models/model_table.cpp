@@ -8,6 +8,7 @@
 #include "content/models/pickup_models.h"
 #include "content/models/scenery_models.h"
 #include "content/models/track_models.h"
+#include "content/models/wheel_models.h"
 #include "platform/assets/model_library.h"
 
 namespace rr {
@@ -30,6 +31,7 @@ void RegisterModels() {
         return SkinnedModel{std::move(chicken.mesh), std::move(chicken.skeleton)};
     });
     RegisterClothingModels();
+    RegisterWheelModels();
     // The road's box is the 8-wide, 1-deep slab under the lanes; the fields, fences and farm
     // reach out beyond it and keep their own scale.
     ModelOptions road;
