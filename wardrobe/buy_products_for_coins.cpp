@@ -17,7 +17,13 @@ void Buy_ProductsForCoins::ShowOwned(bool owned) {
     buttonSelect->SetActive(owned);
 }
 
-void Buy_ProductsForCoins::Update() {
+// The price is coloured from the first frame the panel shows it.
+void Buy_ProductsForCoins::OnEnable() {
+    ShowOwned(Owned());
+    ShowAffordable();
+}
+
+void Buy_ProductsForCoins::ShowAffordable() {
     Text* price = priceText->GetComponent<Text>();
     if (!price || !priceText->activeSelf()) return;
     price->color = Prefs().GetInt(PrefKeys::kCoins) >= costClothes ? kAffordable : kTooDear;

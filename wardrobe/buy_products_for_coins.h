@@ -30,11 +30,12 @@ public:
     void BuyingClothesWithCoins();
 
 protected:
-    void OnEnable() override { ShowOwned(Owned()); }
-    void Update() override;
+    void OnEnable() override;
+    void Update() override { ShowAffordable(); }
 
 private:
     void ShowOwned(bool owned);
+    void ShowAffordable();
 };
 
 }  // namespace rr

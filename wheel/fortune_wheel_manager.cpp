@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
 #include "frontend/scene_names.h"
+#include "frontend/store_counter.h"
 #include "platform/engine_random.h"
 #include "platform/engine_report.h"
 #include "platform/engine_scene.h"
@@ -24,13 +24,6 @@ constexpr Color kBlocked{1, 1, 1, 0.5f};
 constexpr int32_t kPrizes[FortuneWheelManager::kSectors] = {1000, 100, 200, 700, 800, 400,
                                                             900,  600, 300, 500, 400, 200};
 constexpr int32_t kOffSectorPrize = 300;
-
-// The bank saturates instead of wrapping round past the largest total.
-int32_t Plus(int32_t total, int32_t amount) {
-    const int64_t sum = static_cast<int64_t>(total) + amount;
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 }  // namespace
 
@@ -56,7 +49,7 @@ void FortuneWheelManager::TurnWheel() {
     const int index = Random::Range(0, kSectors);
     _isStarted = true;
     PreviousCoinsAmount = CurrentCoinsAmount;
-    CurrentCoinsAmount = Plus(CurrentCoinsAmount, -TurnCost);
+    CurrentCoinsAmount = StoreCounter::Saturated(static_cast<int64_t>(CurrentCoinsAmount) - TurnCost);
     _finalAngle = -(_sectorsAngles[static_cast<size_t>(index)] + 1800);
     lastSector_ = 0;
     StartRoutine(HideCoinsDelta());
@@ -98,12 +91,11 @@ void FortuneWheelManager::GiveAwardByAngle() { RewardCoins(PrizeAt(static_cast<i
 
 void FortuneWheelManager::RewardCoins(int32_t awardCoins) {
     prize_ = awardCoins;
-    CurrentCoinsAmount = Plus(CurrentCoinsAmount, awardCoins);
+    CurrentCoinsAmount = StoreCounter::Saturated(static_cast<int64_t>(CurrentCoinsAmount) + awardCoins);
     CoinsDeltaText->text = "+" + FormatPlain(awardCoins);
     CoinsDeltaText->gameObject().SetActive(true);
-    PrefStore& store = Prefs();
-    store.SetInt(PrefKeys::kCoins,
-                 store.HasKey(PrefKeys::kCoins) ? Plus(store.GetInt(PrefKeys::kCoins), awardCoins) : awardCoins);
+    // The bank saturates instead of wrapping round past the largest total.
+    StoreCounter::Add(PrefKeys::kCoins, awardCoins);
     if (audioSource) audioSource->PlayOneShot(sound_Prize);
     StartRoutine(UpdateCoinsAmount());
 }
