@@ -128,10 +128,14 @@ void FastChicken(MeshBuilder& b) {
 void SpaceHelmet(MeshBuilder& b) {
     b.SetBone(kChickenHead).SetColor(ColorHex(0xEEF1F5));
     b.Cylinder({0.0f, 0.78f, 0.17f}, 0.22f, 0.08f, 12);  // the collar
-    // The rim of the glass: a ring round the face and a band over the top.
-    for (int i = 0; i < 12; ++i) {
-        const float a = glm::radians(30.0f * static_cast<float>(i));
-        b.Box({0.23f * std::sin(a), 0.97f + 0.23f * std::cos(a), 0.3f}, {0.06f, 0.06f, 0.04f});
+    // The shell behind the head, and the rim of the open visor: a closed ring round the face.
+    Ellipsoid(b, {0.0f, 0.97f, 0.06f}, {0.25f, 0.26f, 0.2f});
+    for (int i = 0; i < 24; ++i) {
+        const float degrees = 15.0f * static_cast<float>(i);
+        const float a = glm::radians(degrees);
+        b.PushTransform(At({0.23f * std::sin(a), 0.97f + 0.23f * std::cos(a), 0.28f}) * Turn(-degrees, kZ));
+        b.Box({0, 0, 0}, {0.075f, 0.05f, 0.05f});
+        b.PopTransform();
     }
     b.Box({0.0f, 1.2f, 0.12f}, {0.06f, 0.04f, 0.36f});
     b.SetColor(ColorHex(0x9AA1AA));

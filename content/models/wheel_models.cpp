@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <string>
+#include <vector>
 
 #include "platform/assets/mesh_builder.h"
 #include "platform/assets/model_library.h"
@@ -33,20 +35,25 @@ Mesh Sector() {
 // Seven-segment digits: which of the segments a (top) to g (middle) each digit lights.
 constexpr unsigned char kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
 
-// A digit `w` wide and `h` tall with its lower left corner at (x, 0) of the builder's frame.
-void Digit(MeshBuilder& b, int digit, float x, float w, float h) {
+// A glyph's bar: centre and size in the glyph's own frame (x along the text, y up the glyph).
+struct Bar {
+    glm::vec2 centre, size;
+};
+
+// The bars of a digit `w` wide and `h` tall with its lower left corner at (x, 0).
+void Digit(std::vector<Bar>& bars, int digit, float x, float w, float h) {
     const float t = w * 0.24f;
     const unsigned char on = kSegments[digit];
-    const auto bar = [&](int segment, glm::vec3 centre, glm::vec3 size) {
-        if (on & (1u << segment)) b.Box(centre + glm::vec3(x, 0, 0), size);
+    const auto bar = [&](int segment, glm::vec2 centre, glm::vec2 size) {
+        if (on & (1u << segment)) bars.push_back({centre + glm::vec2(x, 0), size});
     };
-    bar(0, {w / 2, h - t / 2, 0}, {w, t, 0.03f});
-    bar(1, {w - t / 2, h * 0.75f, 0}, {t, h / 2, 0.03f});
-    bar(2, {w - t / 2, h * 0.25f, 0}, {t, h / 2, 0.03f});
-    bar(3, {w / 2, t / 2, 0}, {w, t, 0.03f});
-    bar(4, {t / 2, h * 0.25f, 0}, {t, h / 2, 0.03f});
-    bar(5, {t / 2, h * 0.75f, 0}, {t, h / 2, 0.03f});
-    bar(6, {w / 2, h / 2, 0}, {w, t, 0.03f});
+    bar(0, {w / 2, h - t / 2}, {w, t});
+    bar(1, {w - t / 2, h * 0.75f}, {t, h / 2});
+    bar(2, {w - t / 2, h * 0.25f}, {t, h / 2});
+    bar(3, {w / 2, t / 2}, {w, t});
+    bar(4, {t / 2, h * 0.25f}, {t, h / 2});
+    bar(5, {t / 2, h * 0.75f}, {t, h / 2});
+    bar(6, {w / 2, h / 2}, {w, t});
 }
 
 // The prize's digits along the sector's centre line, reading from the hub outward.
@@ -54,14 +61,16 @@ Mesh PrizeLabel(int prize) {
     const std::string digits = std::to_string(prize);
     constexpr float w = 0.2f, h = 0.3f, step = 0.27f;
     const float length = step * static_cast<float>(digits.size()) - (step - w);
+    std::vector<Bar> bars;
+    for (size_t i = 0; i < digits.size(); ++i) Digit(bars, digits[i] - '0', step * static_cast<float>(i), w, h);
     MeshBuilder b;
     b.SetColor(ColorHex(0xFFFFFF));
-    // Glyph x runs out along local +y, glyph y toward local -x, just in front of the face.
+    // The wheel is seen from its front with local +x on the viewer's left: the text runs out
+    // along local +y and the glyphs' tops point to local +x, so the digits read upright, not
+    // mirrored. Only bar centres are placed, so every box keeps its outward faces.
     const float start = 1.95f - length;
-    b.PushTransform(glm::translate(glm::mat4(1.0f), {h / 2, start, kThickness / 2 + 0.02f}) *
-                    glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), {0, 0, 1}));
-    for (size_t i = 0; i < digits.size(); ++i) Digit(b, digits[i] - '0', step * static_cast<float>(i), w, h);
-    b.PopTransform();
+    for (const Bar& bar : bars)
+        b.Box({bar.centre.y - h / 2, start + bar.centre.x, kThickness / 2 + 0.02f}, {bar.size.y, bar.size.x, 0.03f});
     return b.Build();
 }
 

@@ -22,8 +22,8 @@ struct Offer {
     int price;
 };
 constexpr Offer kOffers[ClothingCatalogue::kCount] = {
-    {"Cap", 0},           {"Shades", 100}, {"Headphones", 150}, {"Sombrero", 250},  {"Viking", 300},
-    {"Moto helmet", 400}, {"Wizard", 500}, {"Speedy", 600},     {"Astronaut", 800}, {"Shark", 1000}};
+    {"Cap", 0},     {"Shades", 100}, {"Headphones", 150}, {"Sombrero", 250},  {"Viking", 300},
+    {"Biker", 400}, {"Wizard", 500}, {"Speedy", 600},     {"Astronaut", 800}, {"Shark", 1000}};
 
 constexpr Vec2 kCardSize{204, 300};
 constexpr int kColumns = 5;
@@ -52,7 +52,7 @@ void BuildCard(GameObject& grid, int index, Chicken_Clothes& wardrobe, UpdateCoi
                   index < kColumns ? 160.0f : -160.0f};
     GameObject& card = ui::Panel(grid, "Card_" + item, {{0.5f, 0.5f}, at, kCardSize}, style::kCard);
     card.GetComponent<Image>()->cornerRadius = 30;
-    ui::Label(card, "Name_" + item, {{0.5f, 1}, {0, -40}, {196, 60}}, offer.label, 34, style::kInk);
+    ui::Label(card, "Name_" + item, {{0.5f, 1}, {0, -40}, {196, 60}}, offer.label, 30, style::kInk);
 
     const ui::Place control{{0.5f, 0}, {0, 70}, {176, 100}};
     Button& select = ui::MakeButton(card, "Button_" + item, control, Chicken_Clothes::kWearCaption, style::kGreen,
@@ -89,7 +89,7 @@ GameObject& BuildShopPanel(Scene& scene, MM_Manager& manager, SkinnedMeshRendere
     sounds.group = MixerGroup::Menu;
 
     GameObject& top = ui::Panel(panel, "ShopTop", {{0.5f, 1}, {0, 0}, {1080, 250}, {0.5f, 1}}, style::kBadge);
-    ui::Label(top, "ShopTitle", {{0.5f, 1}, {0, -70}, {600, 100}}, "WARDROBE", 80, style::kGold);
+    ui::Label(top, "ShopTitle", {{0.5f, 1}, {-30, -70}, {420, 100}}, "WARDROBE", 64, style::kGold);
     ui::MakeButton(top, "OpenOrCloseShop", {{0, 1}, {40, -40}, {220, 120}, {0, 1}}, "BACK", style::kOrange,
                    [&manager] { manager.OpenOrCloseShop(); });
     GameObject& bank = ui::Rect(top, "ShopCoins", {{1, 1}, {-40, -40}, {300, 120}, {1, 1}});

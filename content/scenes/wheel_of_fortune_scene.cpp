@@ -66,13 +66,14 @@ void BuildWheelOfFortuneScene(Scene& scene) {
 
     GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<Canvas>();
-    ui::Label(canvas, "Title", {{0.5f, 1}, {0, -110}, {1040, 140}}, "WHEEL OF FORTUNE", 96, style::kGold);
-    GameObject& bank = ui::Panel(canvas, "CoinBadge", {{0.5f, 1}, {0, -280}, {460, 140}}, style::kBadge);
+    ui::Label(canvas, "Title", {{0.5f, 1}, {-60, -100}, {860, 120}}, "WHEEL OF FORTUNE", 72, style::kGold);
+    // The bank and the prize stand either side of the pointer, never over the sector it shows.
+    GameObject& bank = ui::Panel(canvas, "CoinBadge", {{0, 1}, {40, -200}, {420, 130}, {0, 1}}, style::kBadge);
     ui::Panel(bank, "CoinIcon", {{0, 0.5f}, {75, 0}, {90, 90}}, style::kGold).GetComponent<Image>()->picture = "coin";
-    wheel.CurrentCoinsText = &ui::Label(bank, "CurrentCoinsText", {{1, 0.5f}, {-30, 0}, {320, 100}, {1, 0.5f}}, "0", 76,
+    wheel.CurrentCoinsText = &ui::Label(bank, "CurrentCoinsText", {{1, 0.5f}, {-30, 0}, {290, 100}, {1, 0.5f}}, "0", 72,
                                         style::kGold, Text::Align::Right);
     wheel.CoinsDeltaText =
-        &ui::Label(canvas, "CoinsDeltaText", {{0.5f, 1}, {0, -420}, {600, 130}}, "+0", 110, style::kGold);
+        &ui::Label(canvas, "CoinsDeltaText", {{1, 1}, {-40, -200}, {420, 130}, {1, 1}}, "+0", 100, style::kGold);
     wheel.CoinsDeltaText->gameObject().SetActive(false);
 
     Button& spin = ui::MakeButton(canvas, "TurnButton", {{0.5f, 0}, {0, 240}, {640, 210}}, "SPIN", style::kGreen,
