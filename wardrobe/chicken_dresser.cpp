@@ -45,7 +45,7 @@ void ChickenDresser::AddClothes(const Template& clothes) {
 }
 
 void ChickenDresser::Dress(int number) {
-    if (!ClothingCatalogue::IsItem(number)) return;
+    if (!ClothingCatalogue::IsItem(number) || !chicken_SkinMesh) return;
     AddClothes(*Templates()[static_cast<size_t>(number - 1)]);
     dressed_ = number;
 }

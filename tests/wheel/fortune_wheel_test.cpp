@@ -87,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Sectors, FortuneWheelSectors,
                                            SectorCase{4, -1950, -150, 400}, SectorCase{5, -1980, -180, 900},
                                            SectorCase{6, -2010, -210, 600}, SectorCase{7, -2040, -240, 300},
                                            SectorCase{8, -2070, -270, 500}, SectorCase{9, -2100, -300, 400},
-                                           SectorCase{10, -2130, -330, 200}, SectorCase{11, -2160, 0, 1000}));
+                                           SectorCase{10, -2130, -330, 200}, SectorCase{11, -2160, 0, 1000}),
+                         [](const auto& info) { return "Sector" + std::to_string(30 * (info.param.index + 1)); });
 
 TEST(FortuneWheelPrizes, AnAngleOffTheSectorsPaysThreeHundred) {
     for (int angle : {-1, -15, -29, 1, 30, 90, -360, -390, INT_MIN, INT_MAX}) {
