@@ -29,12 +29,14 @@ void MenuManager::Start() {
     Time::SetTargetFrameRate(300);
     Time::SetTimeScale(timeSpeed);
     StartRoutine(TimeSpeed());
-    if (Transform* first = transform().GetChild(0)) sound_source = first->gameObject().GetComponent<AudioSource>();
-    if (Transform* second = transform().GetChild(1)) music_source = second->gameObject().GetComponent<AudioSource>();
+    if (Transform* rocketSound = transform().GetChild(kRocketSoundChild))
+        sound_source = rocketSound->gameObject().GetComponent<AudioSource>();
+    if (Transform* music = transform().GetChild(kMusicChild))
+        music_source = music->gameObject().GetComponent<AudioSource>();
     Prefs().SetInt(PrefKeys::kCheckRockets, 0);
     StartRoutine(CheckTimePlayInGame());
     if (ContinuePanel)
-        if (Transform* digit = ContinuePanel->transform().GetChild(0))
+        if (Transform* digit = ContinuePanel->transform().GetChild(kContinueDigitChild))
             continueNumbers = digit->gameObject().GetComponent<Text>();
 }
 
@@ -43,7 +45,9 @@ Routine MenuManager::TimeSpeed() {
     co_await Wait(15);
     if (player->isSmash) co_return;
     timeSpeed += 0.025f;
-    Time::SetTimeScale(timeSpeed);
+    // A pause in this frame (its button or a lost focus comes before the routines) holds the
+    // time scale at 0; the countdown's end gives it the raised pace.
+    if (!paused_) Time::SetTimeScale(timeSpeed);
     StartRoutine(TimeSpeed());
 }
 
@@ -51,6 +55,7 @@ void MenuManager::PauseOn() {
     if (player->isFlight && sound_source) sound_source->Stop();
     if (music_source) music_source->Pause();
     Time::SetTimeScale(0);
+    paused_ = true;
     player->SetEnabled(false);
     PlayUIoff();
     PausePanel->SetActive(true);
@@ -92,6 +97,7 @@ Routine MenuManager::СontinueCycle() {
     if (player->isFlight && sound_source) sound_source->Play();
     if (music_source) music_source->Play();
     Time::SetTimeScale(timeSpeed);
+    paused_ = false;
     player->SetEnabled(true);
     PlayUIon();
 }

@@ -12,6 +12,7 @@
 #include "platform/engine_effects.h"
 #include "platform/engine_physics.h"
 #include "platform/engine_ui.h"
+#include "runner/jump_arc.h"
 
 namespace rr {
 
@@ -39,8 +40,8 @@ public:
     GameObject* LeftRightBoxs = nullptr;  // scene: carries the side boxes along with the runner
     GameObject* leftBox = nullptr;
     GameObject* rightBox = nullptr;
-    float jumpHeight = 9.5f;
-    float gravity = -30;
+    float jumpHeight = jump::kSpeed;
+    float gravity = jump::kGravity;
     float verticalVelocity = 0;
     bool isSliding = false;
     float flightTime = 10;
@@ -50,8 +51,8 @@ public:
     bool isLanding = false;
     bool isFlyLeft = false;
     bool isFlyRight = false;
-    Obs* obsSpawner = nullptr;        // scene
-    GameObject* coinSpawner = nullptr;  // scene
+    Obs* obsSpawner = nullptr;          // scene, optional: a track without spawners has none
+    GameObject* coinSpawner = nullptr;  // scene, optional
     GameObject* rockets = nullptr;
     ParticleEffect* rocketFire1 = nullptr;
     ParticleEffect* rocketFire2 = nullptr;
@@ -92,6 +93,20 @@ public:
     static constexpr Vec3 kHighRay{0, 1.05f, 0.267f};
     static constexpr Vec3 kSideRay{0, 0.4f, 0.3f};
 
+    // Where the start finds the attachments, by child position below the runner object (child 4
+    // is not looked up). The rig is built with these positions and a test checks each part.
+    static constexpr int kModelChild = 0;        // the chicken's animator is on or below it
+    static constexpr int kRocketsChild = 1;      // the rocket pack
+    static constexpr int kManagerChild = 2;      // the run manager; the music is its kMusicChild
+    static constexpr int kStarsChild = 3;        // the dizzy stars
+    static constexpr int kBigCookChild = 5;      // the big cook
+    static constexpr int kCoinSparkleChild = 6;  // the coin sparkle's effect
+    // Below the rocket pack: its model, the model's nozzles, and a flame on each nozzle.
+    static constexpr int kRocketModelChild = 0;
+    static constexpr int kNozzlesChild = 1;
+    static constexpr int kLeftFlameChild = 0;
+    static constexpr int kRightFlameChild = 1;
+
     void Report(rr::Report& report) const override;
 
 protected:
@@ -118,6 +133,7 @@ private:
     void FlightInterruption();
     void Scores();
     bool CastRay(const Vec3& offset, const Vec3& dir, float length) const;
+    float KickLimited(float dx) const;
 
     Routine JumpLeft();
     Routine JumpRight();
@@ -127,11 +143,15 @@ private:
     Routine Hit();
     Routine LeftKick_MoveRight();
     Routine RightKick_MoveLeft();
+    Routine Kick(float speedX);
     Routine LosePanel();
     Routine FlyTime();
     Routine SC_Landing();
     Routine ActiveBigCook();
     Routine AddScore();
+
+    int framesHeldUp_ = 0;  // frames in a row whose move got less than half its way forward
+    int kicks_ = 0;         // kicks running; they may overlap
 };
 
 }  // namespace rr

@@ -6,23 +6,26 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <string>
+#include <string_view>
+
+#include "platform/engine_input.h"
 
 struct GLFWwindow;
 
 namespace rr {
 
-// clang-format off
-enum class WindowKey {
-    Unknown,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-    Left, Right, Up, Down, Space, Enter, Escape, Backspace, Tab, F1, F3, F11, F12,
-};
-// clang-format on
+// Multisampling as the window asks for it: a sample count, or automatic.
+constexpr int kMsaaAuto = -1;
+constexpr int kMsaaAutoSamples = 4;  // what automatic asks for where the GPU is real
+
+// The `render.msaa` setting's text: "auto", "off", "on" (4 samples) or a count from 0 to 16;
+// anything else is automatic.
+int MsaaSamplesFromSetting(std::string_view text);
+// Mesa's software rasterizers, where multisampling costs a third of the frame.
+bool IsSoftwareRenderer(std::string_view rendererName);
 
 struct WindowKeyEvent {
-    WindowKey key = WindowKey::Unknown;
-    int glfwKey = -1;      // the raw GLFW key code, for keys outside `WindowKey`
+    Key key = Key::Space;
     bool pressed = false;  // false on release
     bool repeat = false;   // an auto-repeat while held (pressed is true)
 };
@@ -34,8 +37,8 @@ struct GlWindowConfig {
     bool resizable = true;
     bool vsync = true;
     bool fullscreen = false;
-    bool hidden = false;  // no visible window: for screenshots and benchmarks
-    int msaaSamples = 4;  // 0 for none
+    bool hidden = false;          // no visible window: for screenshots and benchmarks
+    int msaaSamples = kMsaaAuto;  // samples per pixel, 0 for none
 };
 
 class GlWindow {
@@ -68,7 +71,7 @@ public:
     // Hooks; set them before or after Open. Buttons: 0 left, 1 right, 2 middle.
     std::function<void(int button, bool pressed, glm::dvec2 pixel)> onMouseButton;
     std::function<void(glm::dvec2 pixel)> onCursorMove;
-    std::function<void(const WindowKeyEvent& event)> onKey;
+    std::function<void(const WindowKeyEvent& event)> onKey;  // the keys the game knows
     std::function<void(bool focused)> onFocus;
     std::function<void(glm::ivec2 framebufferSize)> onFramebufferResize;
 

@@ -30,7 +30,8 @@ struct ScriptEvent {
     Key key = Key::Space;
     Vec2 direction{0};   // swipe
     std::string object;  // click
-    double seconds = 0;  // frame-time, clock
+    float seconds = 0;   // frame-time
+    double shift = 0;    // clock: seconds the local wall clock jumps
     int line = 0;
 };
 

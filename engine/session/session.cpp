@@ -1,0 +1,36 @@
+#include "engine/session/session.h"
+
+#include "engine/backends/files/data_folder.h"
+#include "engine/core/engine.h"
+#include "engine/session/session_values.h"
+#include "engine/store/file_store.h"
+#include "platform/engine_scene.h"
+
+namespace rr {
+
+Session::Session(const RunOptions& options, FileSystem& files) : options_(options), files_(files) {}
+
+Session::~Session() = default;
+
+bool Session::Open(std::string* error) {
+    if (!options_.inputPath.empty() && !InputScript::Load(options_.inputPath, &script_, error)) return false;
+    // A shared recording may name any scene: say which, quoted, before anything opens.
+    if (!SceneManager::IsRegistered(scene())) {
+        *error = "no scene named " + Quoted(scene());
+        return false;
+    }
+    store_ = std::make_unique<FileStore>(files_, DataFolder(options_.dataDir));
+    // Two copies saving into one folder would each overwrite the other's progress.
+    refused_ = !store_->Refusal().empty();
+    if (refused_) *error = store_->Refusal() + "; close it first, or give this one its own --data-dir";
+    return !refused_;
+}
+
+PrefStore& Session::store() { return *store_; }
+
+bool Session::Start(Engine& engine, Vec2 screen) const {
+    engine.screenSize = screen;
+    return engine.loader.LoadNow(engine, scene());
+}
+
+}  // namespace rr
