@@ -7,9 +7,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "content/models/chicken_model.h"
 #include "engine/store/memory_store.h"
 #include "platform/engine_render.h"
 #include "run/pref_keys.h"
@@ -270,11 +272,19 @@ TEST_F(Wardrobe, AStoredTextDressesTheDefaultItem) {
     EXPECT_EQ(store.GetInt(PrefKeys::kClothingNumber), 1) << "the menu mends the stored choice";
 }
 
-TEST_F(Wardrobe, TheWornItemsBonesAreTheChickensAndMoveWithTheRunClip) {
+struct SkeletonCase {
+    const char* scene;
+    const char* dresser;  // the object that carries the scene's wardrobe
+    const char* clip;     // what moves the chicken there
+};
+void PrintTo(const SkeletonCase& c, std::ostream* os) { *os << c.scene; }
+class WardrobeSkeleton : public Wardrobe, public ::testing::WithParamInterface<SkeletonCase> {};
+
+TEST_P(WardrobeSkeleton, TheWornItemsBonesAreTheChickensAndMoveWithItsClip) {
     store.SetInt(PrefKeys::kClothingNumber, 5);
-    Load("Game_Scene");
+    Load(GetParam().scene);
     RunFrames(1);
-    const auto& clothes = *runner().gameObject().GetComponent<Game_Chicken_Clothes>();
+    const auto& clothes = *Find(GetParam().dresser).GetComponent<ChickenDresser>();
     ASSERT_TRUE(clothes.objectOnScene);
     const auto* worn = clothes.objectOnScene->GetComponent<SkinnedMeshRenderer>();
     ASSERT_NE(worn, nullptr);
@@ -283,16 +293,21 @@ TEST_F(Wardrobe, TheWornItemsBonesAreTheChickensAndMoveWithTheRunClip) {
     EXPECT_EQ(worn->transform().parent(), clothes.chicken_SkinMesh->transform().parent());
     EXPECT_FALSE(worn->castsShadow);
 
-    // The head bone, which the helmet rides on, bobs as the chicken runs.
-    const Transform& head = *worn->bones.at(2);
-    double lowest = head.position().y, highest = lowest;
-    for (int i = 0; i < 60; ++i) {
+    // The head bone, which the helmet rides on, moves as the chicken plays its clip.
+    const Transform& head = *worn->bones.at(kChickenHead);
+    const DVec3 start = head.position() - clothes.chicken_SkinMesh->transform().position();
+    double farthest = 0;
+    for (int i = 0; i < 120; ++i) {
         RunFrames(1);
-        lowest = std::min(lowest, head.position().y);
-        highest = std::max(highest, head.position().y);
+        const DVec3 now = head.position() - clothes.chicken_SkinMesh->transform().position();
+        farthest = std::max(farthest, glm::length(now - start));
     }
-    EXPECT_GT(highest - lowest, 0.01);
+    EXPECT_GT(farthest, 0.01) << GetParam().clip;
 }
+INSTANTIATE_TEST_SUITE_P(Scenes, WardrobeSkeleton,
+                         ::testing::Values(SkeletonCase{"Game_Scene", "Player", "the run"},
+                                           SkeletonCase{"MainMenu_Scene", "Chicken_Clothes", "the dance"}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
 }  // namespace rr
