@@ -55,8 +55,9 @@ void BuildCard(GameObject& grid, int index, Chicken_Clothes& wardrobe, UpdateCoi
     ui::Label(card, "Name_" + item, {{0.5f, 1}, {0, -40}, {196, 60}}, offer.label, 30, style::kInk);
 
     const ui::Place control{{0.5f, 0}, {0, 70}, {176, 100}};
+    const auto choose = kSelect[index];
     Button& select = ui::MakeButton(card, "Button_" + item, control, Chicken_Clothes::kWearCaption, style::kGreen,
-                                    [&wardrobe, index] { (wardrobe.*kSelect[index])(); });
+                                    [&wardrobe, choose] { (wardrobe.*choose)(); });
     *SelectButtonField(wardrobe, index) = &select;
     if (offer.price == 0) return;
 
