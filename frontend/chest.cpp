@@ -1,5 +1,6 @@
 #include "frontend/chest.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -68,7 +69,9 @@ void Chest::TimerChest() {
     if (chestTimer) chestTimer->text = TimeLeftLabel(SecondsLeft());
 }
 
-std::string Chest::TimeLeftLabel(float secondsLeft) {
+std::string Chest::TimeLeftLabel(float seconds) {
+    // A scene's waiting time of years still reads as hours; nothing converts out of range.
+    const float secondsLeft = std::isfinite(seconds) ? std::clamp(seconds, 0.0f, 1e12f) : 0.0f;
     const long long h = static_cast<long long>(secondsLeft) / 3600;
     const float rest = secondsLeft - static_cast<float>(h) * 3600.0f;
     const long long m = static_cast<long long>(rest) / 60;

@@ -63,14 +63,15 @@ int RunDesktop(const DesktopOptions& options) {
     if (!screenshot && sound.Open()) engine.audio.SetOutput(&sound);
     engine.audio.recordEvents = false;
     engine.screenSize = Vec2(window.FramebufferSize());
-    engine.addressOpener = OpenOnDesktop;
     const std::string scene = script.scene.empty() ? options.run.scene : script.scene;
     if (!engine.loader.LoadNow(engine, scene)) return 2;
 
     // A script (or a screenshot) plays fixed frames; otherwise the player and the clock drive.
     const bool scripted = screenshot || !options.run.inputPath.empty();
     InputPlayer player(script, engine.screenSize, options.run.dt);
-    // A played session keeps its own clock, as headless does; a live one reads the system's.
+    // A played session keeps its own clock, as headless does, and opens no browser; a live one
+    // reads the system's clock and opens what the player asks for.
+    if (!scripted) engine.addressOpener = OpenOnDesktop;
     if (options.run.clockGiven)
         engine.localClock.Set(options.run.clockTicks);
     else if (scripted)
