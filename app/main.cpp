@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
 #include "content/content_table.h"
 #include "content/scene_table.h"
-#include "platform/engine_scene.h"
 #include "engine/backends/headless/headless_backend.h"
+#include "engine/session/command_line.h"
 #ifdef RR_HAS_DESKTOP
 #include "engine/backends/desktop/desktop_backend.h"
 #endif
@@ -17,19 +16,15 @@ int main(int argc, char** argv) {
     rr::CommandLine cl;
     std::string error;
     if (!rr::CommandLine::Parse(args, &cl, &error)) {
-        std::fprintf(stderr, "roostrush: %s\n%s", error.c_str(), rr::CommandLine::Usage());
+        std::fprintf(stderr, "roostrush: %s\n%s", error.c_str(), rr::CommandLine::Usage().c_str());
         return 2;
     }
     if (cl.help) {
-        std::printf("%s", rr::CommandLine::Usage());
+        std::printf("%s", rr::CommandLine::Usage().c_str());
         return 0;
     }
     rr::RegisterContent();
     if (cl.run.scene.empty()) cl.run.scene = rr::kFirstScene;
-    if (!rr::SceneManager::IsRegistered(cl.run.scene)) {
-        std::fprintf(stderr, "roostrush: no scene named \"%s\"\n", cl.run.scene.c_str());
-        return 2;
-    }
 #ifdef RR_HAS_DESKTOP
     if (!cl.headless) {
         rr::RegisterSounds();

@@ -20,8 +20,8 @@
 #include "content/scene_table.h"
 #include "engine/backends/desktop/gl_window.h"
 #include "engine/backends/gl/scene_renderer.h"
-#include "engine/backends/headless/input_player.h"
 #include "engine/core/engine.h"
+#include "engine/session/input_player.h"
 #include "engine/store/memory_store.h"
 
 namespace rr {

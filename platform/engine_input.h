@@ -17,9 +17,28 @@ struct Touch {
     Vec2 position{0};
 };
 
-enum class Key {
-    Left, Right, Up, Down, W, A, S, D, Space, Escape, P, Enter, F1, F3, F11, Count
-};
+// Every key the game knows, once: the key, its name in input scripts and recordings, and the
+// desktop window's key that presses it (GLFW_KEY_ and the last column).
+#define RR_KEYS(X)              \
+    X(Left, "left", LEFT)       \
+    X(Right, "right", RIGHT)    \
+    X(Up, "up", UP)             \
+    X(Down, "down", DOWN)       \
+    X(W, "w", W)                \
+    X(A, "a", A)                \
+    X(S, "s", S)                \
+    X(D, "d", D)                \
+    X(Space, "space", SPACE)    \
+    X(Escape, "escape", ESCAPE) \
+    X(P, "p", P)                \
+    X(Enter, "enter", ENTER)    \
+    X(F1, "f1", F1)             \
+    X(F3, "f3", F3)             \
+    X(F11, "f11", F11)
+
+#define RR_KEY_ENUM(key, name, window) key,
+enum class Key { RR_KEYS(RR_KEY_ENUM) Count };
+#undef RR_KEY_ENUM
 // "left", "space", "f3" ... as the input script and the record files spell them.
 const char* KeyName(Key key);
 bool KeyFromName(const std::string& name, Key* out);

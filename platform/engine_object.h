@@ -26,6 +26,15 @@ class Scene;
 class Report;
 
 // A weak reference: null once the object (or the object a component sits on) is destroyed.
+//
+// References between components follow one rule:
+// - `Ref<T>` for anything that can be destroyed while its scene runs: blocks, pickups, cars, the
+//   cook, adverts, whatever a template copies or Destroy removes. Test it where it is used.
+// - A plain pointer only for a part of the same rig that lives as long as the component holding
+//   it: a child found at start, an object the rig builds alongside it.
+// - A reference the scene sets is either required or optional, never both. A required one
+//   (commented `scene`) is set by every rig, checked by the rig test, and used without a null
+//   test; an optional one (commented `scene, optional`) is tested for null everywhere it is used.
 template <class T>
 class Ref {
 public:

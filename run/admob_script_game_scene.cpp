@@ -48,7 +48,7 @@ bool AdMobScript_GameScene::AdvertDue() const {
 }
 
 void AdMobScript_GameScene::HandleOnAdClosed(InterstitialAd&, const AdEventArgs&) {
-    if (player && player->isSmash) {
+    if (player->isSmash) {
         menuManager->LosePanelOn();
     } else if (menuManager->isReload) {
         menuManager->ReloadLevel();

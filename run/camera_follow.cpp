@@ -8,7 +8,6 @@
 namespace rr {
 
 void CameraFollow::Start() {
-    if (!target) return;
     const DVec3 p = target->position();
     eased_ = {p.x * sideFollow, p.y, p.z};
     transform().SetRotation(DQuat(glm::radians(glm::dvec3(pitchDegrees, 0, 0))));
@@ -17,7 +16,6 @@ void CameraFollow::Start() {
 
 // After the chicken has moved this frame, wherever the camera sits in the update order.
 void CameraFollow::LateUpdate() {
-    if (!target) return;
     const DVec3 p = target->position();
     // Real time: the camera keeps easing while the game is paused or slowed.
     const double k = 1.0 - std::exp(-easeRate * std::max(Time::unscaledDeltaTime(), 0.0f));

@@ -8,7 +8,7 @@ namespace rr {
 
 class CameraFollow : public Component {
 public:
-    Transform* target = nullptr;  // the chicken
+    Transform* target = nullptr;  // scene: the chicken
     Vec3 offset{0, 3.5f, -5.5f};  // from the chicken, in world axes
     float pitchDegrees = 18;      // looks a little down the road
     float sideFollow = 0.75f;     // share of the chicken's x the camera takes

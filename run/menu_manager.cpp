@@ -29,12 +29,14 @@ void MenuManager::Start() {
     Time::SetTargetFrameRate(300);
     Time::SetTimeScale(timeSpeed);
     StartRoutine(TimeSpeed());
-    if (Transform* first = transform().GetChild(0)) sound_source = first->gameObject().GetComponent<AudioSource>();
-    if (Transform* second = transform().GetChild(1)) music_source = second->gameObject().GetComponent<AudioSource>();
+    if (Transform* rocketSound = transform().GetChild(kRocketSoundChild))
+        sound_source = rocketSound->gameObject().GetComponent<AudioSource>();
+    if (Transform* music = transform().GetChild(kMusicChild))
+        music_source = music->gameObject().GetComponent<AudioSource>();
     Prefs().SetInt(PrefKeys::kCheckRockets, 0);
     StartRoutine(CheckTimePlayInGame());
     if (ContinuePanel)
-        if (Transform* digit = ContinuePanel->transform().GetChild(0))
+        if (Transform* digit = ContinuePanel->transform().GetChild(kContinueDigitChild))
             continueNumbers = digit->gameObject().GetComponent<Text>();
 }
 

@@ -19,13 +19,14 @@ class AdMob_WheelFortune;
 
 class MenuManager : public Component {
 public:
+    // Every reference not found at start is set in the scene and required.
     Animator* anim = nullptr;          // found at start: receives "isShake"
     PlayerMovement* player = nullptr;  // found at start among the ancestors
     float timeSpeed = 1;               // scene value: the pace the time scale gets during the run
     GameObject* PausePanel = nullptr;
     GameObject* pauseButton = nullptr;
     GameObject* ContinuePanel = nullptr;
-    Text* continueNumbers = nullptr;  // found at start: first child of ContinuePanel
+    Text* continueNumbers = nullptr;  // found at start: ContinuePanel's kContinueDigitChild
     GameObject* LosePanel = nullptr;
     GameObject* GameInform = nullptr;
     Text* scoreGameResultText = nullptr;
@@ -35,13 +36,19 @@ public:
     GameObject* newRecord = nullptr;
     UI_Camera* UIcameraScript = nullptr;
     Sound_GameScene* sounds_afterGame = nullptr;
-    AudioSource* sound_source = nullptr;  // found at start: first child's source
-    AudioSource* music_source = nullptr;  // found at start: second child's source
+    AudioSource* sound_source = nullptr;  // found at start: kRocketSoundChild's source
+    AudioSource* music_source = nullptr;  // found at start: kMusicChild's source
     AdMobScript_GameScene* adMobScript_GameScene = nullptr;
     AdMob_WheelFortune* adMob_WheelFortune = nullptr;
     bool isReload = false;
     bool isGotoMM = false;
     Button* OpenFortuneButton = nullptr;
+
+    // Child positions found at start: the two sources below the manager's object, and the
+    // countdown digit below ContinuePanel. The rig is built with them and a test checks them.
+    static constexpr int kRocketSoundChild = 0;
+    static constexpr int kMusicChild = 1;
+    static constexpr int kContinueDigitChild = 0;
 
     void PauseOn();
     void Сontinue();  // NOLINT: the first letter is a Cyrillic Es, as the scene's button names it

@@ -3,8 +3,8 @@
 namespace rr {
 
 void Player_Control_Lesson::Start() {
-    if (Transform* first = transform().GetChild(0)) UpDown = &first->gameObject();
-    if (Transform* second = transform().GetChild(1)) LeftRight = &second->gameObject();
+    UpDown = gameObject().ChildAt({kUpDownChild});
+    LeftRight = gameObject().ChildAt({kLeftRightChild});
     StartRoutine(Lesson());
 }
 

@@ -8,8 +8,13 @@ namespace rr {
 
 class Player_Control_Lesson : public Component {
 public:
-    GameObject* UpDown = nullptr;     // first child, found at start
-    GameObject* LeftRight = nullptr;  // second child, found at start
+    GameObject* UpDown = nullptr;     // found at start: kUpDownChild
+    GameObject* LeftRight = nullptr;  // found at start: kLeftRightChild
+
+    // The hints' child positions below the tutorial's object; the rig is built with them and a
+    // test checks them.
+    static constexpr int kUpDownChild = 0;
+    static constexpr int kLeftRightChild = 1;
 
 protected:
     void Start() override;

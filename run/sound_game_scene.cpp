@@ -5,7 +5,7 @@
 namespace rr {
 
 void Sound_GameScene::Play(const std::string& clip) {
-    if (audioSource) audioSource->PlayOneShot(clip, 1);
+    audioSource->PlayOneShot(clip, 1);
 }
 
 void Sound_GameScene::PlaySound_ShortRoarChef() {

@@ -4,7 +4,6 @@ namespace rr {
 
 void UI_Camera::ActiveUICamera() {
     auto* canvas = gameObject().GetComponent<Canvas>();
-    if (!canvas || !UIcamera) return;
     canvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
     canvas->worldCamera = UIcamera;
     UIcamera->cullingMask = uiLayer;

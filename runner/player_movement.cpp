@@ -33,17 +33,19 @@ T* FirstBelow(GameObject* root) {
 void PlayerMovement::Start() {
     cc = gameObject().GetComponent<CharacterController>();
     GameObject& self = gameObject();
-    anim = FirstBelow<Animator>(self.ChildAt({0}));
-    rockets = self.ChildAt({1});
-    rocketFire1 = FirstBelow<ParticleEffect>(self.ChildAt({1, 0, 1, 0}));
-    rocketFire2 = FirstBelow<ParticleEffect>(self.ChildAt({1, 0, 1, 1}));
-    menuManager = FirstBelow<MenuManager>(self.ChildAt({2}));
-    music = FirstBelow<AudioSource>(self.ChildAt({2, 1}));
-    stars = self.ChildAt({3});
-    bigCook = self.ChildAt({5});
+    anim = FirstBelow<Animator>(self.ChildAt({kModelChild}));
+    rockets = self.ChildAt({kRocketsChild});
+    rocketFire1 =
+        FirstBelow<ParticleEffect>(self.ChildAt({kRocketsChild, kRocketModelChild, kNozzlesChild, kLeftFlameChild}));
+    rocketFire2 =
+        FirstBelow<ParticleEffect>(self.ChildAt({kRocketsChild, kRocketModelChild, kNozzlesChild, kRightFlameChild}));
+    menuManager = FirstBelow<MenuManager>(self.ChildAt({kManagerChild}));
+    music = FirstBelow<AudioSource>(self.ChildAt({kManagerChild, MenuManager::kMusicChild}));
+    stars = self.ChildAt({kStarsChild});
+    bigCook = self.ChildAt({kBigCookChild});
     StartRoutine(ActiveBigCook());
-    coinLight = FirstBelow<ParticleEffect>(self.ChildAt({6}));
-    if (GameObject* sparkle = self.ChildAt({6})) coinLightTransform = &sparkle->transform();
+    coinLight = FirstBelow<ParticleEffect>(self.ChildAt({kCoinSparkleChild}));
+    if (GameObject* sparkle = self.ChildAt({kCoinSparkleChild})) coinLightTransform = &sparkle->transform();
     Scores();
 }
 

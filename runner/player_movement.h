@@ -50,8 +50,8 @@ public:
     bool isLanding = false;
     bool isFlyLeft = false;
     bool isFlyRight = false;
-    Obs* obsSpawner = nullptr;        // scene
-    GameObject* coinSpawner = nullptr;  // scene
+    Obs* obsSpawner = nullptr;          // scene, optional: a track without spawners has none
+    GameObject* coinSpawner = nullptr;  // scene, optional
     GameObject* rockets = nullptr;
     ParticleEffect* rocketFire1 = nullptr;
     ParticleEffect* rocketFire2 = nullptr;
@@ -91,6 +91,20 @@ public:
     static constexpr Vec3 kMiddleRay{0, 0.7f, 0.267f};
     static constexpr Vec3 kHighRay{0, 1.05f, 0.267f};
     static constexpr Vec3 kSideRay{0, 0.4f, 0.3f};
+
+    // Where the start finds the attachments, by child position below the runner object (child 4
+    // is not looked up). The rig is built with these positions and a test checks each part.
+    static constexpr int kModelChild = 0;        // the chicken's animator is on or below it
+    static constexpr int kRocketsChild = 1;      // the rocket pack
+    static constexpr int kManagerChild = 2;      // the run manager; the music is its kMusicChild
+    static constexpr int kStarsChild = 3;        // the dizzy stars
+    static constexpr int kBigCookChild = 5;      // the big cook
+    static constexpr int kCoinSparkleChild = 6;  // the coin sparkle's effect
+    // Below the rocket pack: its model, the model's nozzles, and a flame on each nozzle.
+    static constexpr int kRocketModelChild = 0;
+    static constexpr int kNozzlesChild = 1;
+    static constexpr int kLeftFlameChild = 0;
+    static constexpr int kRightFlameChild = 1;
 
     void Report(rr::Report& report) const override;
 

@@ -31,7 +31,7 @@ void AdMob_WheelFortune::RequestInterstitial() {
 
 void AdMob_WheelFortune::ShowInterstitialAd() {
     if (!IsInterstitialLoaded()) return;
-    if (menuManager) menuManager->SaveScoreAndCoins();
+    menuManager->SaveScoreAndCoins();
     wheel_interstitial->Show();
 }
 

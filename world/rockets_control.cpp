@@ -5,7 +5,6 @@ namespace rr {
 void RocketsControl::Start() { anim = gameObject().GetComponent<Animator>(); }
 
 void RocketsControl::Update() {
-    if (!anim) return;
     anim->SetBool("isRocketLeft", isRocketLeft);
     anim->SetBool("isRocketRight", isRocketRight);
     anim->SetBool("isRocketFall", isRocketFall);

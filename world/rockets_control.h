@@ -17,7 +17,7 @@ protected:
     void Update() override;
 
 private:
-    Animator* anim = nullptr;
+    Animator* anim = nullptr;  // found at start on the pack itself
 };
 
 }  // namespace rr

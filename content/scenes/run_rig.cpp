@@ -12,6 +12,7 @@
 #include "platform/engine_effects.h"
 #include "platform/engine_physics.h"
 #include "platform/engine_render.h"
+#include "platform/log.h"
 #include "run/admob_script_game_scene.h"
 #include "run/camera_follow.h"
 #include "run/menu_manager.h"
@@ -42,6 +43,14 @@ AudioSource& Source(GameObject& o, const char* clip, bool loop, bool playOnAwake
     return s;
 }
 
+// A part that a component finds by its child position. The parts are built in that order; one
+// out of place is said here, and the rig test fails on it.
+GameObject& AtChild(int position, GameObject& part) {
+    if (part.transform().GetSiblingIndex() != position)
+        log::Warn("content: " + part.name() + " is not at the child position its component looks up");
+    return part;
+}
+
 ParticleEffect& Effect(GameObject& o, ParticleEffect::Kind kind, Color color, bool looping) {
     auto& e = o.AddComponent<ParticleEffect>();
     e.kind = kind;
@@ -56,54 +65,62 @@ MenuManager& BuildManager(GameObject& managerObject, Transform& chicken) {
     managerObject.AddComponent<Animator>().SetController(CameraShakeController());
     auto& manager = managerObject.AddComponent<MenuManager>();
     managerObject.AddComponent<CameraFollow>().target = &chicken;
-    Source(managerObject.CreateChild("RocketSound"), "rocket_loop", true, false);
-    Source(managerObject.CreateChild("Music"), "music_game", true, true);
+    Source(AtChild(MenuManager::kRocketSoundChild, managerObject.CreateChild("RocketSound")), "rocket_loop", true,
+           false);
+    Source(AtChild(MenuManager::kMusicChild, managerObject.CreateChild("Music")), "music_game", true, true);
     managerObject.CreateChild("MainCamera").AddComponent<Camera>().cullingMask = ~LayerBit(layers::kUi);
     return manager;
 }
 
-// The chicken's children, in the order the runner finds them by index.
+// The chicken's children, at the positions the runner finds them.
 MenuManager& BuildChickenAttachments(GameObject& player) {
-    GameObject& model = player.CreateChild("ChickenModel");  // 0
+    GameObject& model = AtChild(PlayerMovement::kModelChild, player.CreateChild("ChickenModel"));
     model.AddComponent<Animator>().SetController(ChickenController());
     auto& skin = model.AddComponent<SkinnedMeshRenderer>();
     skin.model = "chicken";
     skin.rootBone = &model.transform();
     skin.bones = AddChickenBones(model);
 
-    GameObject& rockets = player.CreateChild("Rockets");  // 1
+    GameObject& rockets = AtChild(PlayerMovement::kRocketsChild, player.CreateChild("Rockets"));
     rockets.AddComponent<Animator>().SetController(RocketPackController());
     rockets.AddComponent<RocketsControl>();
-    GameObject& pack = rockets.CreateChild("RocketModel");
+    GameObject& pack = AtChild(PlayerMovement::kRocketModelChild, rockets.CreateChild("RocketModel"));
     pack.transform().SetLocalPosition({0, 0.55, -0.22});
     auto& packLook = pack.AddComponent<MeshRenderer>();
     packLook.model = "rocket_pack";
     packLook.size = {0.5f, 0.5f, 0.25f};
     pack.CreateChild("Straps");
-    GameObject& nozzles = pack.CreateChild("Nozzles");
-    Effect(nozzles.CreateChild("Flame1"), ParticleEffect::Kind::Flame, {1, 0.55f, 0.1f, 1}, true)
-        .gameObject().transform().SetLocalPosition({-0.12, -0.3, 0});
-    Effect(nozzles.CreateChild("Flame2"), ParticleEffect::Kind::Flame, {1, 0.55f, 0.1f, 1}, true)
-        .gameObject().transform().SetLocalPosition({0.12, -0.3, 0});
+    GameObject& nozzles = AtChild(PlayerMovement::kNozzlesChild, pack.CreateChild("Nozzles"));
+    Effect(AtChild(PlayerMovement::kLeftFlameChild, nozzles.CreateChild("Flame1")), ParticleEffect::Kind::Flame,
+           {1, 0.55f, 0.1f, 1}, true)
+        .gameObject()
+        .transform()
+        .SetLocalPosition({-0.12, -0.3, 0});
+    Effect(AtChild(PlayerMovement::kRightFlameChild, nozzles.CreateChild("Flame2")), ParticleEffect::Kind::Flame,
+           {1, 0.55f, 0.1f, 1}, true)
+        .gameObject()
+        .transform()
+        .SetLocalPosition({0.12, -0.3, 0});
     rockets.SetActive(false);
 
-    MenuManager& manager = BuildManager(player.CreateChild("RunManager"), player.transform());  // 2
+    MenuManager& manager =
+        BuildManager(AtChild(PlayerMovement::kManagerChild, player.CreateChild("RunManager")), player.transform());
 
-    GameObject& stars = player.CreateChild("Stars");  // 3
+    GameObject& stars = AtChild(PlayerMovement::kStarsChild, player.CreateChild("Stars"));
     stars.transform().SetLocalPosition({0, 1.35, 0.1});
     Effect(stars, ParticleEffect::Kind::Stars, {1, 0.95f, 0.3f, 1}, true).Play();
     stars.SetActive(false);
 
-    player.CreateChild("Shadow");  // 4
+    player.CreateChild("Shadow");  // looked up by nothing; keeps the cook and the sparkle in place
 
-    GameObject& cook = player.CreateChild("BigCook");  // 5
+    GameObject& cook = AtChild(PlayerMovement::kBigCookChild, player.CreateChild("BigCook"));
     cook.transform().SetLocalPosition({0, 0, 9});
     auto& cookLook = cook.AddComponent<MeshRenderer>();
     cookLook.model = "big_cook";
     cookLook.size = {3, 5, 1.5f};
     cook.SetActive(false);
 
-    GameObject& sparkle = player.CreateChild("CoinSparkle");  // 6
+    GameObject& sparkle = AtChild(PlayerMovement::kCoinSparkleChild, player.CreateChild("CoinSparkle"));
     sparkle.transform().SetLocalPosition({0, 0.6, 0.4680023});
     Effect(sparkle, ParticleEffect::Kind::Sparkle, kGold, false).duration = 0.4f;
     return manager;
@@ -144,7 +161,9 @@ void BuildRunInterface(GameObject& canvasObject, MenuManager& m, PlayerMovement&
     pause.SetActive(false);
 
     GameObject& cont = ui::Rect(canvasObject, "ContinuePanel", {{0.5f, 0.5f}, {0, 0}, {1080, 1920}});
-    GameObject& digit = ui::Label(cont, "ContinueNumber", {{0.5f, 0.5f}, {0, 0}, {400, 400}}, "3", 360).gameObject();
+    GameObject& digit =
+        AtChild(MenuManager::kContinueDigitChild,
+                ui::Label(cont, "ContinueNumber", {{0.5f, 0.5f}, {0, 0}, {400, 400}}, "3", 360).gameObject());
     digit.SetActive(false);
     m.ContinuePanel = &cont;
     cont.SetActive(false);
@@ -187,7 +206,7 @@ RunRig BuildRunRig(Scene& scene, double startZ) {
     auto& player = playerObject.AddComponent<PlayerMovement>();
     player.whatIsWall = layers::kWhatIsWall;
     MenuManager& manager = BuildChickenAttachments(playerObject);
-    player.sound_source = manager.gameObject().ChildAt({0})->GetComponent<AudioSource>();
+    player.sound_source = manager.gameObject().ChildAt({MenuManager::kRocketSoundChild})->GetComponent<AudioSource>();
 
     // The side boxes ride along with the chicken; lane changes set their x.
     GameObject& boxes = scene.CreateObject("LeftRightBoxs");
@@ -255,10 +274,12 @@ void AddControlTutorial(Scene& scene) {
     GameObject& tutorial = ui::Rect(canvas, "Tutorial", {{0.5f, 0.5f}, {0, -250}, {900, 260}});
     tutorial.AddComponent<Player_Control_Lesson>();
     const Color hint{1, 1, 1, 0.92f};
-    GameObject& upDown = ui::Rect(tutorial, "UpDown", {{0.5f, 0.5f}, {0, 0}, {900, 260}});  // first child
+    GameObject& upDown =
+        AtChild(Player_Control_Lesson::kUpDownChild, ui::Rect(tutorial, "UpDown", {{0.5f, 0.5f}, {0, 0}, {900, 260}}));
     ui::Label(upDown, "UpDownLabel", {{0.5f, 0.5f}, {0, 0}, {900, 260}}, "Swipe up to jump, down to slide", 54, hint);
     upDown.SetActive(false);
-    GameObject& leftRight = ui::Rect(tutorial, "LeftRight", {{0.5f, 0.5f}, {0, 0}, {900, 260}});  // second child
+    GameObject& leftRight = AtChild(Player_Control_Lesson::kLeftRightChild,
+                                    ui::Rect(tutorial, "LeftRight", {{0.5f, 0.5f}, {0, 0}, {900, 260}}));
     ui::Label(leftRight, "LeftRightLabel", {{0.5f, 0.5f}, {0, 0}, {900, 260}}, "Swipe left or right to change lanes", 54,
               hint);
     leftRight.SetActive(false);

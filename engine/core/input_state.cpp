@@ -8,8 +8,9 @@
 namespace rr {
 
 namespace {
-constexpr std::array<const char*, static_cast<size_t>(Key::Count)> kKeyNames = {
-    "left", "right", "up", "down", "w", "a", "s", "d", "space", "escape", "p", "enter", "f1", "f3", "f11"};
+#define RR_KEY_NAME(key, name, window) name,
+constexpr std::array<const char*, static_cast<size_t>(Key::Count)> kKeyNames = {RR_KEYS(RR_KEY_NAME)};
+#undef RR_KEY_NAME
 }
 
 const char* KeyName(Key key) {

@@ -1,14 +1,10 @@
 // The game's collision world: axis-aligned solid and trigger boxes on 32 layers, raycasts and a
 // swept box character controller. Pure geometry in double precision, so a run that carries the
-// chicken hundreds of thousands of units along +z keeps the 0.02-unit rays exact.
-//
-// The broadphase keeps boxes sorted by min z, split by their length in z into power-of-two
-// classes: a query for [z0, z1] only needs boxes of class c whose min z is in [z0 - 2^c, z1], so
-// it costs O(classes * log n + k) however long or short the boxes are, and a Move that shifts a
-// box a little only shifts it a few places in its sorted array.
+// chicken hundreds of thousands of units along +z keeps the 0.02-unit rays exact. The boxes are
+// kept in a z-sorted broadphase (ZIndex) that every query walks; the controller's sweep is a
+// ControllerMove built on the queries below.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <vector>
@@ -19,6 +15,7 @@
 #include "engine/physics/controller_shape.h"
 #include "engine/physics/move_result.h"
 #include "engine/physics/ray_hit.h"
+#include "engine/physics/z_index.h"
 
 namespace rr {
 
@@ -53,7 +50,7 @@ public:
                         uint32_t triggerMask, MoveResult& out) const;
 
 private:
-    static constexpr int kZClasses = 24;  // the last class holds every box longer than 2^22
+    friend class ControllerMove;
 
     struct Slot {
         Aabb box;
@@ -65,19 +62,17 @@ private:
         bool finite = true;
         bool indexed = false;
     };
-    struct ZEntry {
-        double minZ;
-        double maxZ;
-        uint32_t slot;
-    };
-    struct ZIndex {
-        std::array<std::vector<ZEntry>, kZClasses> classes;
-        uint32_t nonEmpty = 0;  // bit c set when classes[c] has entries
-    };
     // Earliest blocking solid along a controller sweep.
     struct Contact {
         double t;  // fraction of the motion to make, ending skin short of the solid, in [0, 1)
         int axis;  // axis of the face normal
+        uint32_t slot;
+    };
+    // The shortest way out of the solids a controller box stands inside.
+    struct Exit {
+        double distance;
+        int axis;
+        double sign;  // +1 out through the max face, -1 through the min face
         uint32_t slot;
     };
 
@@ -85,12 +80,11 @@ private:
     void SyncIndexed(uint32_t index);
     void Insert(uint32_t index);
     void Erase(uint32_t index);
-    void Reposition(uint32_t index, const Aabb& box);
-    template <class Visit>
-    void ForEachInZ(const ZIndex& zIndex, double z0, double z1, Visit&& visit) const;
 
+    // The queries a controller move is made of; `half` is the controller box's half extents.
     bool FirstContact(const glm::dvec3& center, const glm::dvec3& motion, const glm::dvec3& half, double skin,
                       uint32_t solidMask, Contact& contact) const;
+    bool ShallowestExit(const glm::dvec3& center, const glm::dvec3& half, uint32_t solidMask, Exit& exit) const;
     void CollectTriggers(const glm::dvec3& from, const glm::dvec3& to, const glm::dvec3& half, uint32_t triggerMask,
                          std::vector<ColliderId>& triggers) const;
 

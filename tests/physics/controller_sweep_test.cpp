@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/physics/box_sweep.h"
 #include "engine/physics/collision_world.h"
 #include "tests/physics/physics_test_helpers.h"
 
@@ -17,8 +17,6 @@ namespace rr::physics_test {
 namespace {
 
 constexpr uint32_t kAll = CollisionWorld::kAllLayers;
-
-bool IsFinite(const glm::dvec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 Aabb ControllerBox(const ControllerShape& shape, const glm::dvec3& position) {
     return BoxAround(position + shape.center, {shape.radius, shape.height / 2, shape.radius});
@@ -52,7 +50,7 @@ protected:
     void RunFrames(glm::dvec3 velocity, double dt, int frames) {
         for (int f = 0; f < frames; ++f) {
             world_.MoveController(shape_, position_, velocity * dt, kAll, kAll, last_);
-            ASSERT_TRUE(IsFinite(last_.position)) << "frame " << f;
+            ASSERT_TRUE(box_sweep::IsFinite(last_.position)) << "frame " << f;
             for (const Aabb& solid : solids_) {
                 ASSERT_FALSE(Overlaps(ControllerBox(shape_, last_.position), solid)) << "frame " << f;
             }

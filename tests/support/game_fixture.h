@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/backends/headless/input_player.h"
 #include "engine/core/engine.h"
+#include "engine/session/input_player.h"
 #include "engine/store/memory_store.h"
 
 namespace rr {

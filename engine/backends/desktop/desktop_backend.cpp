@@ -7,15 +7,14 @@
 
 #include "engine/backends/desktop/address_opener.h"
 #include "engine/backends/desktop/gl_window.h"
-#include "engine/backends/desktop/input_recorder.h"
 #include "engine/backends/desktop/openal_output.h"
 #include "engine/backends/desktop/window_input.h"
 #include "engine/backends/gl/scene_renderer.h"
-#include "engine/backends/headless/input_player.h"
 #include "engine/backends/os/system_clock.h"
 #include "engine/core/engine.h"
-#include "engine/store/data_folder.h"
-#include "engine/store/file_store.h"
+#include "engine/session/input_player.h"
+#include "engine/session/input_recorder.h"
+#include "engine/session/session.h"
 
 namespace rr {
 
@@ -33,9 +32,9 @@ void PaceFrame(double frameStart, int targetFps, const GlWindow& window) {
 
 int RunDesktop(const DesktopOptions& options) {
     const bool screenshot = !options.screenshotPath.empty();
-    InputScript script;
+    Session session(options.run);
     std::string error;
-    if (!options.run.inputPath.empty() && !InputScript::Load(options.run.inputPath, &script, &error)) {
+    if (!session.Open(&error)) {
         std::fprintf(stderr, "roostrush: %s\n", error.c_str());
         return 2;
     }
@@ -56,30 +55,25 @@ int RunDesktop(const DesktopOptions& options) {
     }
     WindowInput windowInput(window);
 
-    FileStore store(DataFolder(options.run.dataDir));
-    const uint64_t seed = script.hasSeed ? script.seed : options.run.seed;
     OpenAlOutput sound;  // before the engine: its sources stop when the scene is torn down
-    Engine engine(store, seed);
+    Engine engine(session.store(), session.seed());
     if (!screenshot && sound.Open()) engine.audio.SetOutput(&sound);
     engine.audio.recordEvents = false;
-    engine.screenSize = Vec2(window.FramebufferSize());
-    const std::string scene = script.scene.empty() ? options.run.scene : script.scene;
-    if (!engine.loader.LoadNow(engine, scene)) return 2;
+    if (!session.Start(engine, Vec2(window.FramebufferSize()))) return 2;
 
     // A script (or a screenshot) plays fixed frames; otherwise the player and the clock drive.
     const bool scripted = screenshot || !options.run.inputPath.empty();
-    InputPlayer player(script, engine.screenSize, options.run.dt);
-    // A played session keeps its own clock, as headless does, and opens no browser; a live one
-    // reads the system's clock and opens what the player asks for.
-    if (!scripted) engine.addressOpener = OpenOnDesktop;
-    if (options.run.clockGiven)
-        engine.localClock.Set(options.run.clockTicks);
-    else if (scripted)
-        engine.localClock.Set(SystemLocalTicks());
-    else
-        engine.localClock.source = SystemLocalTicks;
+    InputPlayer player(session.script(), engine.screenSize, options.run.dt);
+    // A played session keeps the session's clock, as headless does, and opens no browser; a live
+    // one follows the system's clock (unless --clock set it) and opens what the player asks for.
+    if (!scripted) {
+        engine.addressOpener = OpenOnDesktop;
+        if (!options.run.clockGiven) engine.localClock.source = SystemLocalTicks;
+    }
     InputRecorder recorder;
-    if (!options.recordPath.empty() && !recorder.Open(options.recordPath, seed, scene, engine.screenSize)) return 2;
+    if (!options.recordPath.empty() &&
+        !recorder.Open(options.recordPath, session.seed(), session.scene(), engine.screenSize))
+        return 2;
 
     double clock = 0;
     double last = window.Seconds();

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "engine/backends/headless/headless_backend.h"
+#include "engine/session/run_options.h"
 
 namespace rr {
 
 struct DesktopOptions {
-    HeadlessOptions run;         // scene, seed, input script, data folder; frames and dt for screenshots
+    RunOptions run;              // scene, seed, input script, data folder; frames and dt for screenshots
     std::string screenshotPath;  // non-empty: render run.frames frames headlessly into this PNG
     std::string recordPath;      // non-empty: write the session as an input script
     int windowWidth = 540;

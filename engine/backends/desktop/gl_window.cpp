@@ -9,42 +9,18 @@ namespace rr {
 
 namespace {
 
-WindowKey MapKey(int key) {
-    if (key >= GLFW_KEY_A && key <= GLFW_KEY_Z) return static_cast<WindowKey>(static_cast<int>(WindowKey::A) + (key - GLFW_KEY_A));
-    if (key >= GLFW_KEY_0 && key <= GLFW_KEY_9) {
-        return static_cast<WindowKey>(static_cast<int>(WindowKey::Num0) + (key - GLFW_KEY_0));
-    }
-    switch (key) {
-        case GLFW_KEY_LEFT:
-            return WindowKey::Left;
-        case GLFW_KEY_RIGHT:
-            return WindowKey::Right;
-        case GLFW_KEY_UP:
-            return WindowKey::Up;
-        case GLFW_KEY_DOWN:
-            return WindowKey::Down;
-        case GLFW_KEY_SPACE:
-            return WindowKey::Space;
-        case GLFW_KEY_ENTER:
-            return WindowKey::Enter;
-        case GLFW_KEY_KP_ENTER:
-            return WindowKey::Enter;
-        case GLFW_KEY_ESCAPE:
-            return WindowKey::Escape;
-        case GLFW_KEY_BACKSPACE:
-            return WindowKey::Backspace;
-        case GLFW_KEY_TAB:
-            return WindowKey::Tab;
-        case GLFW_KEY_F1:
-            return WindowKey::F1;
-        case GLFW_KEY_F3:
-            return WindowKey::F3;
-        case GLFW_KEY_F11:
-            return WindowKey::F11;
-        case GLFW_KEY_F12:
-            return WindowKey::F12;
+// The keypad's Enter is Enter too.
+bool MapKey(int glfwKey, Key* out) {
+    if (glfwKey == GLFW_KEY_KP_ENTER) glfwKey = GLFW_KEY_ENTER;
+    switch (glfwKey) {
+#define RR_WINDOW_KEY(key, name, window) \
+    case GLFW_KEY_##window:              \
+        *out = Key::key;                 \
+        return true;
+        RR_KEYS(RR_WINDOW_KEY)
+#undef RR_WINDOW_KEY
         default:
-            return WindowKey::Unknown;
+            return false;
     }
 }
 
@@ -117,9 +93,8 @@ bool GlWindow::Open(const GlWindowConfig& config) {
     });
     glfwSetKeyCallback(window_, [](GLFWwindow* w, int key, int, int action, int) {
         GlWindow* self = From(w);
-        if (!self->onKey) return;
-        WindowKeyEvent event{MapKey(key), key, action != GLFW_RELEASE, action == GLFW_REPEAT};
-        self->onKey(event);
+        WindowKeyEvent event{Key::Space, action != GLFW_RELEASE, action == GLFW_REPEAT};
+        if (self->onKey && MapKey(key, &event.key)) self->onKey(event);
     });
     glfwSetWindowFocusCallback(window_, [](GLFWwindow* w, int focused) {
         GlWindow* self = From(w);

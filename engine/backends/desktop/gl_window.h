@@ -7,22 +7,14 @@
 #include <glm/glm.hpp>
 #include <string>
 
+#include "platform/engine_input.h"
+
 struct GLFWwindow;
 
 namespace rr {
 
-// clang-format off
-enum class WindowKey {
-    Unknown,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-    Left, Right, Up, Down, Space, Enter, Escape, Backspace, Tab, F1, F3, F11, F12,
-};
-// clang-format on
-
 struct WindowKeyEvent {
-    WindowKey key = WindowKey::Unknown;
-    int glfwKey = -1;      // the raw GLFW key code, for keys outside `WindowKey`
+    Key key = Key::Space;
     bool pressed = false;  // false on release
     bool repeat = false;   // an auto-repeat while held (pressed is true)
 };
@@ -68,7 +60,7 @@ public:
     // Hooks; set them before or after Open. Buttons: 0 left, 1 right, 2 middle.
     std::function<void(int button, bool pressed, glm::dvec2 pixel)> onMouseButton;
     std::function<void(glm::dvec2 pixel)> onCursorMove;
-    std::function<void(const WindowKeyEvent& event)> onKey;
+    std::function<void(const WindowKeyEvent& event)> onKey;  // the keys the game knows
     std::function<void(bool focused)> onFocus;
     std::function<void(glm::ivec2 framebufferSize)> onFramebufferResize;
 

@@ -2,31 +2,24 @@
 
 #include <cstdio>
 
-#include "engine/backends/headless/input_player.h"
-#include "engine/backends/headless/summary.h"
-#include "engine/backends/os/system_clock.h"
 #include "engine/core/engine.h"
-#include "engine/store/data_folder.h"
-#include "engine/store/file_store.h"
+#include "engine/session/input_player.h"
+#include "engine/session/session.h"
+#include "engine/session/session_summary.h"
 
 namespace rr {
 
-int RunHeadless(const HeadlessOptions& options) {
-    InputScript script;
+int RunHeadless(const RunOptions& options) {
+    Session session(options);
     std::string error;
-    if (!options.inputPath.empty() && !InputScript::Load(options.inputPath, &script, &error)) {
+    if (!session.Open(&error)) {
         std::fprintf(stderr, "roostrush: %s\n", error.c_str());
         return 2;
     }
-    FileStore store(DataFolder(options.dataDir));
-    // A recording replays in the seed, scene and screen it was played with.
-    Engine engine(store, script.hasSeed ? script.seed : options.seed);
-    const Vec2 screen = script.screen.x > 0 ? script.screen : options.screen;
-    engine.screenSize = screen;
-    engine.localClock.Set(options.clockGiven ? options.clockTicks : SystemLocalTicks());
-    if (!engine.loader.LoadNow(engine, script.scene.empty() ? options.scene : script.scene)) return 2;
+    Engine engine(session.store(), session.seed());
+    if (!session.Start(engine, session.screen())) return 2;
 
-    InputPlayer player(script, screen, options.dt);
+    InputPlayer player(session.script(), session.screen(), options.dt);
     double clock = 0;
     for (long long n = 0; n < options.frames; ++n) {
         InputFrame frame = player.Next(clock);

@@ -1,4 +1,4 @@
-#include "engine/backends/headless/summary.h"
+#include "engine/session/session_summary.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,13 +20,8 @@ public:
 private:
     nlohmann::json& j_;
 };
-}  // namespace
 
-std::string SessionSummary(Engine& engine, long long frames) {
-    nlohmann::json j;
-    j["frames"] = frames;
-    j["game_time"] = engine.time.time;
-    j["scene"] = engine.scene()->name();
+nlohmann::json StoredEntries(Engine& engine) {
     nlohmann::json store = nlohmann::json::object();
     for (auto& [key, value] : engine.store.Entries()) {
         if (auto* i = std::get_if<int32_t>(&value))
@@ -34,9 +29,28 @@ std::string SessionSummary(Engine& engine, long long frames) {
         else
             store[key] = std::get<std::string>(value);
     }
-    j["store"] = store;
-    j["ads_shown"] = engine.ads.shownCount();
-    j["opened"] = engine.openedAddresses;
+    return store;
+}
+
+// The session's own fields; the scene's components add theirs through Report.
+struct Field {
+    const char* key;
+    nlohmann::json (*value)(Engine& engine, long long frames);
+};
+const Field kFields[] = {
+    {"frames", [](Engine&, long long frames) -> nlohmann::json { return frames; }},
+    {"game_time", [](Engine& engine, long long) -> nlohmann::json { return engine.time.time; }},
+    {"scene", [](Engine& engine, long long) -> nlohmann::json { return engine.scene()->name(); }},
+    {"store", [](Engine& engine, long long) { return StoredEntries(engine); }},
+    {"ads_shown", [](Engine& engine, long long) -> nlohmann::json { return engine.ads.shownCount(); }},
+    {"opened", [](Engine& engine, long long) -> nlohmann::json { return engine.openedAddresses; }},
+};
+
+}  // namespace
+
+std::string SessionSummary(Engine& engine, long long frames) {
+    nlohmann::json j;
+    for (const Field& field : kFields) j[field.key] = field.value(engine, frames);
     JsonReport report(j);
     engine.scene()->ForEachObject([&](GameObject& o) {
         for (auto& c : o.components()) c->Report(report);

@@ -30,7 +30,8 @@ struct ScriptEvent {
     Key key = Key::Space;
     Vec2 direction{0};   // swipe
     std::string object;  // click
-    double seconds = 0;  // frame-time, clock
+    float seconds = 0;   // frame-time
+    double clockSeconds = 0;  // clock
     int line = 0;
 };
 

@@ -7,8 +7,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/backends/headless/input_script.h"
 #include "engine/core/input_frame.h"
+#include "engine/session/input_script.h"
 
 namespace rr {
 

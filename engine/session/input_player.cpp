@@ -1,8 +1,9 @@
-#include "engine/backends/headless/input_player.h"
+#include "engine/session/input_player.h"
 
 #include <cstdio>
 
 #include "engine/core/engine.h"
+#include "engine/session/session_values.h"
 #include "engine/ui/ui_events.h"
 #include "platform/engine_ui.h"
 
@@ -24,7 +25,8 @@ void InputPlayer::Unfold(const ScriptEvent& e) {
         GameObject* target = FindObject(e.object);
         auto* rect = target ? target->GetComponent<UiRect>() : nullptr;
         if (!rect) {
-            std::fprintf(stderr, "input:%d: no shown button named \"%s\"; click skipped\n", e.line, e.object.c_str());
+            std::fprintf(stderr, "input:%d: no shown button named %s; click skipped\n", e.line,
+                         Quoted(e.object).c_str());
             return;
         }
         ScriptEvent press = e, release = e;
@@ -88,7 +90,7 @@ void InputPlayer::Apply(const ScriptEvent& e, InputFrame& f, std::deque<Step>& l
         case T::Key: f.keysDown.push_back(e.key); break;
         case T::FocusLost: f.focusLost = true; break;
         case T::FocusGained: f.focusGained = true; break;
-        case T::Clock: f.clockShift += e.seconds; break;
+        case T::Clock: f.clockShift += e.clockSeconds; break;
         case T::Click:
         case T::Swipe:
         case T::FrameTime: break;  // unfolded into the above, or taken before the frame began
@@ -109,7 +111,7 @@ InputFrame InputPlayer::Next(double frameStart) {
     // A frame time reaches the first frame that starts at or after it and sets that frame's
     // length; the other events reach the first frame that ends at or after them.
     for (size_t i = next_; i < events.size() && events[i].time <= frameStart + kClockSlack; ++i)
-        if (events[i].type == ScriptEvent::Type::FrameTime) frameSeconds_ = static_cast<float>(events[i].seconds);
+        if (events[i].type == ScriptEvent::Type::FrameTime) frameSeconds_ = events[i].seconds;
     const double frameEnd = frameStart + frameSeconds_;
     for (size_t i = next_; i < events.size() && events[i].time <= frameEnd + kClockSlack; ++i) {
         const ScriptEvent& e = events[i];

@@ -4,24 +4,25 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
+#include "engine/backends/files/text_file.h"
 #include "engine/core/input_frame.h"
 
 namespace rr {
 
 class InputRecorder {
 public:
-    ~InputRecorder();
     bool Open(const std::string& path, uint64_t seed, const std::string& scene, Vec2 screen);
     // Call once per frame, before the engine runs it, with the frame's real time and input.
     void Record(float frameSeconds, const InputFrame& frame);
 
 private:
-    std::FILE* file_ = nullptr;
-    double clock_ = 0;    // start of this frame, accumulated as the replay does
-    float lastDt_ = 0;    // the frame time the replay is using
+    void Line(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+    TextFile file_;
+    double clock_ = 0;  // start of this frame, accumulated as the replay does
+    float lastDt_ = 0;  // the frame time the replay is using
     bool held_ = false;
     Vec2 pointer_{0};
 };

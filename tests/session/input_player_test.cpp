@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/headless/input_player.h"
+#include "engine/session/input_player.h"
 #include "platform/engine_ui.h"
 #include "tests/core/core_fixture.h"
 

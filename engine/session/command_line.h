@@ -4,22 +4,22 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/headless/headless_backend.h"
+#include "engine/session/run_options.h"
 
 namespace rr {
 
 struct CommandLine {
     bool headless = false;
     bool help = false;
-    HeadlessOptions run;          // also what the desktop game starts from
-    std::string screenshotPath;   // desktop: render --frames frames and write a PNG
-    std::string recordPath;       // desktop: write the session as an input script
+    RunOptions run;              // also what the desktop game starts from
+    std::string screenshotPath;  // desktop: render --frames frames and write a PNG
+    std::string recordPath;      // desktop: write the session as an input script
     bool framesGiven = false;
     bool screenGiven = false;
 
     // False with `error` set when an option is wrong.
     static bool Parse(const std::vector<std::string>& args, CommandLine* out, std::string* error);
-    static const char* Usage();
+    static std::string Usage();
 };
 
 }  // namespace rr

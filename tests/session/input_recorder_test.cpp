@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "engine/backends/desktop/input_recorder.h"
-#include "engine/backends/headless/input_player.h"
+#include "engine/session/input_player.h"
+#include "engine/session/input_recorder.h"
 
 namespace rr {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/headless/input_script.h"
+#include "engine/session/input_script.h"
 
 namespace rr {
 namespace {
@@ -70,12 +70,12 @@ TEST(HeadlessScriptTest, ParsesEveryEventKindSkippingCommentsAndBlankLines) {
     EXPECT_EQ(e[12].direction, Vec2(0, -1));
 
     EXPECT_EQ(e[13].type, Type::FrameTime);
-    EXPECT_DOUBLE_EQ(e[13].seconds, 0.02);
+    EXPECT_EQ(e[13].seconds, 0.02f);
     EXPECT_EQ(e[13].line, 17);
 
     EXPECT_EQ(e[14].type, Type::Clock);
-    EXPECT_DOUBLE_EQ(e[14].seconds, -3600);
-    EXPECT_DOUBLE_EQ(e[15].seconds, 90.5);
+    EXPECT_DOUBLE_EQ(e[14].clockSeconds, -3600);
+    EXPECT_DOUBLE_EQ(e[15].clockSeconds, 90.5);
 }
 
 TEST(HeadlessScriptTest, EmptyScriptAndWindowsLineEndsAreFine) {
@@ -138,12 +138,38 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"SwipeSideways", "1 swipe sideways\n", 1, "swipe needs"},
                       FaultCase{"FrameTimeZero", "1 frame-time 0\n", 1, "frame-time needs"},
                       FaultCase{"FrameTimeMissing", "1 frame-time\n", 1, "frame-time needs"},
+                      FaultCase{"FrameTimeZeroAsAFloat", "1 frame-time 1e-46\n", 1, "frame-time needs"},
+                      FaultCase{"UnknownEventWithEscapes", "1 \x1b]0;owned\x07\xff\n", 1,
+                                "unknown event \"\\x1b]0;owned\\x07\\xff\""},
+                      FaultCase{"UnknownKeyWithEscapes", "1 key \x1b[2J\n", 1, "unknown key \"\\x1b[2J\""},
+                      FaultCase{"ExtraWithQuote", "1 focus-lost a\"b\n", 1, "unexpected \"a\\\"b\""},
                       FaultCase{"ExtraArgument", "1 press 1 2 3\n", 1, "unexpected \"3\""},
                       FaultCase{"ClockMissing", "1 clock\n", 1, "clock needs +SECONDS"},
                       FaultCase{"ClockWithUnit", "1 clock +5h\n", 1, "clock needs +SECONDS"},
                       FaultCase{"ClockPastACentury", "1 clock 1e12\n", 1, "clock needs +SECONDS"},
                       FaultCase{"AfterWindowsLines", "0.1 key a\r\n0.2 key a\r\n0.3 bogus\r\n", 3, "bogus"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HeadlessScriptTest, EveryKeyReadsBackByTheNameARecordingWritesForIt) {
+    for (int i = 0; i < static_cast<int>(Key::Count); ++i) {
+        const Key key = static_cast<Key>(i);
+        InputScript script;
+        std::string error;
+        ASSERT_TRUE(InputScript::Parse("1 key " + std::string(KeyName(key)) + "\n", "keys.txt", &script, &error))
+            << error;
+        ASSERT_EQ(script.events.size(), 1u);
+        EXPECT_EQ(script.events[0].key, key) << KeyName(key);
+    }
+}
+
+TEST(HeadlessScriptTest, FolderIsAFaultNamingIt) {
+    InputScript script;
+    std::string error;
+    const std::string folder = ::testing::TempDir();
+    EXPECT_FALSE(InputScript::Load(folder, &script, &error));
+    EXPECT_NE(error.find(folder), std::string::npos) << error;
+    EXPECT_NE(error.find("folder"), std::string::npos) << error;
+}
 
 TEST(HeadlessScriptTest, MissingFileIsAFaultNamingIt) {
     InputScript script;

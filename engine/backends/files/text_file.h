@@ -1,0 +1,29 @@
+// Whole text files a session reads and writes: the input script it plays and the recording it
+// makes.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace rr {
+
+class TextFile {
+public:
+    // The whole file; false with `error` set when it is missing, a folder or unreadable.
+    static bool Read(const std::string& path, std::string* text, std::string* error);
+
+    TextFile() = default;
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+    ~TextFile();
+    // Creates or empties the file for writing.
+    bool Create(const std::string& path);
+    bool isOpen() const { return file_ != nullptr; }
+    void Write(std::string_view text);
+
+private:
+    std::FILE* file_ = nullptr;
+};
+
+}  // namespace rr

@@ -1,0 +1,168 @@
+#include "engine/session/input_script.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "engine/backends/files/text_file.h"
+#include "engine/session/session_values.h"
+
+namespace rr {
+
+namespace {
+
+using T = ScriptEvent::Type;
+
+bool ReadNumber(std::istringstream& in, double* out) {
+    std::string word;
+    return (in >> word) && ParseNumber(word, out);
+}
+
+bool ReadPoint(std::istringstream& in, ScriptEvent* e, std::string*) {
+    double x, y;
+    if (!ReadNumber(in, &x) || !ReadNumber(in, &y)) return false;
+    e->position = Vec2(static_cast<float>(x), static_cast<float>(y));
+    return true;
+}
+
+bool ReadTouch(std::istringstream& in, ScriptEvent* e, std::string*) {
+    double id;
+    if (!ReadNumber(in, &id) || id != std::floor(id) || id < 0 || id > 1e6) return false;
+    e->id = static_cast<int>(id);
+    return ReadPoint(in, e, nullptr);
+}
+
+bool ReadNothing(std::istringstream&, ScriptEvent*, std::string*) { return true; }
+
+bool ReadKey(std::istringstream& in, ScriptEvent* e, std::string* why) {
+    std::string name;
+    if (!(in >> name)) return false;
+    if (KeyFromName(name, &e->key)) return true;
+    *why = "unknown key " + Quoted(name);
+    return false;
+}
+
+bool ReadSwipe(std::istringstream& in, ScriptEvent* e, std::string*) {
+    std::string d;
+    in >> d;
+    if (d == "left") e->direction = {-1, 0};
+    else if (d == "right") e->direction = {1, 0};
+    else if (d == "up") e->direction = {0, 1};
+    else if (d == "down") e->direction = {0, -1};
+    else return false;
+    return true;
+}
+
+// Every event a script may hold: its name, what it reads after the name, and what it needs when
+// that fails.
+struct EventKind {
+    const char* name;
+    T type;
+    bool (*read)(std::istringstream& in, ScriptEvent* e, std::string* why);  // `why` when not `needs`
+    const char* needs;
+};
+constexpr EventKind kEvents[] = {
+    {"press", T::Press, ReadPoint, "X Y"},
+    {"move", T::Move, ReadPoint, "X Y"},
+    {"release", T::Release, ReadPoint, "X Y"},
+    {"touch-begin", T::TouchBegin, ReadTouch, "ID X Y"},
+    {"touch-move", T::TouchMove, ReadTouch, "ID X Y"},
+    {"touch-end", T::TouchEnd, ReadTouch, "ID X Y"},
+    {"key", T::Key, ReadKey, "a NAME"},
+    {"click", T::Click, [](std::istringstream& in, ScriptEvent* e, std::string*) { return bool(in >> e->object); },
+     "an OBJECT name"},
+    {"swipe", T::Swipe, ReadSwipe, "left, right, up or down"},
+    {"frame-time", T::FrameTime,
+     [](std::istringstream& in, ScriptEvent* e, std::string*) {
+         std::string word;
+         return (in >> word) && ParseFrameSeconds(word, &e->seconds);
+     },
+     "seconds between 0 and 1"},
+    {"focus-lost", T::FocusLost, ReadNothing, ""},
+    {"focus-gained", T::FocusGained, ReadNothing, ""},
+    // A century either way covers any wait the game has.
+    {"clock", T::Clock,
+     [](std::istringstream& in, ScriptEvent* e, std::string*) {
+         return ReadNumber(in, &e->clockSeconds) && std::abs(e->clockSeconds) <= 3.2e9;
+     },
+     "+SECONDS or -SECONDS"},
+};
+
+// Parses one event after its time; returns an empty string or what is wrong.
+std::string ParseEvent(const std::string& name, std::istringstream& in, ScriptEvent* e) {
+    for (const EventKind& kind : kEvents) {
+        if (name != kind.name) continue;
+        e->type = kind.type;
+        std::string why;
+        if (kind.read(in, e, &why)) return "";
+        return why.empty() ? name + " needs " + kind.needs : why;
+    }
+    return "unknown event " + Quoted(name);
+}
+
+// The session lines of a recording: the seed, the first scene and the screen size.
+std::string ParseSessionLine(const std::string& name, std::istringstream& in, InputScript* out) {
+    std::string v;
+    in >> v;
+    if (name == "seed") {
+        out->hasSeed = ParseSeed(v, &out->seed);
+        return out->hasSeed ? "" : "seed needs a whole number";
+    }
+    if (name == "scene") {
+        out->scene = v;
+        return v.empty() ? "scene needs a NAME" : "";
+    }
+    return ParseScreen(v, &out->screen) ? "" : "screen needs WIDTHxHEIGHT in pixels";
+}
+
+}  // namespace
+
+bool InputScript::Parse(const std::string& text, const std::string& source, InputScript* out, std::string* error) {
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    *out = InputScript{};
+    while (std::getline(lines, line)) {
+        ++number;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream in(line);
+        std::string first;
+        if (!(in >> first)) continue;
+        ScriptEvent e;
+        e.line = number;
+        std::istringstream timeIn(first);
+        std::string what;
+        if (!ReadNumber(timeIn, &e.time) || e.time < 0) {
+            what = Quoted(first) + " is not a time in seconds";
+        } else {
+            std::string name;
+            if (!(in >> name)) {
+                what = "an event must follow the time";
+            } else if (name == "seed" || name == "scene" || name == "screen") {
+                what = ParseSessionLine(name, in, out);
+                std::string extra;
+                if (what.empty() && (in >> extra)) what = "unexpected " + Quoted(extra);
+                if (what.empty()) continue;
+            } else {
+                what = ParseEvent(name, in, &e);
+            }
+            std::string extra;
+            if (what.empty() && (in >> extra)) what = "unexpected " + Quoted(extra);
+        }
+        if (!what.empty()) {
+            *error = source + ":" + std::to_string(number) + ": " + what;
+            return false;
+        }
+        out->events.push_back(e);
+    }
+    std::stable_sort(out->events.begin(), out->events.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
+    return true;
+}
+
+bool InputScript::Load(const std::string& path, InputScript* out, std::string* error) {
+    std::string text;
+    return TextFile::Read(path, &text, error) && Parse(text, path, out, error);
+}
+
+}  // namespace rr

@@ -1,0 +1,26 @@
+// What a session plays: the scene, how many frames of what length, the seed, the input script,
+// the data folder and the screen. The headless simulator plays them as given; the desktop game
+// starts from them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/math.h"
+
+namespace rr {
+
+struct RunOptions {
+    std::string scene;
+    long long frames = 600;
+    float dt = 1.0f / 60.0f;
+    uint64_t seed = 1;
+    std::string inputPath;  // empty: no input
+    std::string dataDir;    // empty: the player's data folder
+    Vec2 screen{1080, 1920};
+    // Where the local wall clock starts (ticks); without it, the system's local time now.
+    bool clockGiven = false;
+    uint64_t clockTicks = 0;
+};
+
+}  // namespace rr

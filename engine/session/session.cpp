@@ -1,0 +1,35 @@
+#include "engine/session/session.h"
+
+#include "engine/backends/os/system_clock.h"
+#include "engine/core/engine.h"
+#include "engine/session/session_values.h"
+#include "engine/store/data_folder.h"
+#include "engine/store/file_store.h"
+#include "platform/engine_scene.h"
+
+namespace rr {
+
+Session::Session(const RunOptions& options) : options_(options) {}
+
+Session::~Session() = default;
+
+bool Session::Open(std::string* error) {
+    if (!options_.inputPath.empty() && !InputScript::Load(options_.inputPath, &script_, error)) return false;
+    // A shared recording may name any scene: say which, quoted, before anything opens.
+    if (!SceneManager::IsRegistered(scene())) {
+        *error = "no scene named " + Quoted(scene());
+        return false;
+    }
+    store_ = std::make_unique<FileStore>(DataFolder(options_.dataDir));
+    return true;
+}
+
+PrefStore& Session::store() { return *store_; }
+
+bool Session::Start(Engine& engine, Vec2 screen) const {
+    engine.screenSize = screen;
+    engine.localClock.Set(options_.clockGiven ? options_.clockTicks : SystemLocalTicks());
+    return engine.loader.LoadNow(engine, scene());
+}
+
+}  // namespace rr

@@ -1,0 +1,62 @@
+#include "engine/session/session_values.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace rr {
+
+bool ParseNumber(const std::string& text, double* out) {
+    char* end = nullptr;
+    *out = std::strtod(text.c_str(), &end);
+    return !text.empty() && end && *end == '\0' && std::isfinite(*out);
+}
+
+bool ParseFrameSeconds(const std::string& text, float* out) {
+    double seconds = 0;
+    if (!ParseNumber(text, &seconds) || seconds > 1) return false;
+    const auto frame = static_cast<float>(seconds);
+    if (!(frame > 0)) return false;
+    *out = frame;
+    return true;
+}
+
+bool ParseSeed(const std::string& text, uint64_t* out) {
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long seed = std::strtoull(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || text[0] == '-' || errno == ERANGE) return false;
+    *out = seed;
+    return true;
+}
+
+bool ParseScreen(const std::string& text, Vec2* out) {
+    int w = 0, h = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%6d%c%6d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w < 64 || h < 64 || w > 16384 ||
+        h > 16384)
+        return false;
+    *out = Vec2(static_cast<float>(w), static_cast<float>(h));
+    return true;
+}
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (byte < 0x20 || byte >= 0x7f) {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02x", byte);
+            quoted += hex;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
+}  // namespace rr

@@ -1,0 +1,24 @@
+// The values options and input scripts share, read one way for both, and the quoting of what
+// they echo back in a message.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/math.h"
+
+namespace rr {
+
+// A finite number written in full: "0.5" and "1e-3", not "0.5s", "nan" or "1e999".
+bool ParseNumber(const std::string& text, double* out);
+// Seconds a frame lasts: above 0 once a float (1e-50 is not, it would stop time), at most 1.
+bool ParseFrameSeconds(const std::string& text, float* out);
+bool ParseSeed(const std::string& text, uint64_t* out);
+// WIDTHxHEIGHT, each from 64 to 16384 pixels.
+bool ParseScreen(const std::string& text, Vec2* out);
+// `text` in double quotes with quotes, backslashes, control and non-ASCII bytes escaped, so
+// what a shared file holds cannot drive the terminal that shows the message.
+std::string Quoted(std::string_view text);
+
+}  // namespace rr
