@@ -26,8 +26,8 @@ void Chest::OnEnable() {
 
 void Chest::Start() {
     chestButton = gameObject().GetComponent<Button>();
-    Transform* first = transform().GetChild(0);
-    sunShine = first ? &first->gameObject() : nullptr;
+    Transform* glow = transform().GetChild(kSunShineChild);
+    sunShine = glow ? &glow->gameObject() : nullptr;
     const PrefStore& store = Prefs();
     if (!store.HasKey(PrefKeys::kLastChestOpen)) {
         if (chestButton) chestButton->interactable = true;
