@@ -10,13 +10,14 @@ namespace rr {
 
 namespace {
 
-// The terms panel: a card over a dimmed screen with the two links and the accept control.
+// The terms panel: a card over a dimmed screen with the two links and the accept control. The card
+// hides the loading bar and its label, which mean nothing until the terms are accepted.
 GameObject& BuildConditionsPanel(Scene& scene, Loading_Manager& manager) {
     GameObject& canvas = scene.CreateObject("ConditionsCanvas");
     canvas.AddComponent<Canvas>().sortingOrder = 10;
     GameObject& panel = ui::Rect(canvas, "conditionsPanel", {{0.5f, 0.5f}, {0, 0}, {1080, 1920}});
     ui::Panel(panel, "Shade", {{0.5f, 0.5f}, {0, 0}, {1080, 1920}}, style::kShade);
-    GameObject& card = ui::Panel(panel, "Card", {{0.5f, 0.5f}, {0, -60}, {940, 1060}}, style::kCard);
+    GameObject& card = ui::Panel(panel, "Card", {{0.5f, 0.5f}, {0, -160}, {940, 1200}}, style::kCard);
     card.GetComponent<Image>()->cornerRadius = 48;
     ui::Label(card, "Title", {{0.5f, 1}, {0, -110}, {860, 120}}, "Welcome to the farm!", 76, style::kInk);
     const char* lines[] = {"Before the first run, please read", "our Terms of Use and Privacy Policy.",
