@@ -23,10 +23,10 @@ GameObject& BuildConditionsPanel(Scene& scene, Loading_Manager& manager) {
     const char* lines[] = {"Before the first run, please read", "our Terms of Use and Privacy Policy.",
                            "By tapping Accept you agree to both."};
     for (int i = 0; i < 3; ++i)
-        ui::Label(card, "Line" + std::to_string(i + 1), {{0.5f, 1}, {0, -250.0f - 64.0f * i}, {860, 60}}, lines[i],
-                  44, style::kInkSoft);
-    ui::MakeButton(card, "Open_TermsAndConditions", {{0.5f, 0.5f}, {0, -10}, {640, 120}}, "Terms of Use",
-                   style::kLink, [&manager] { manager.Open_TermsAndConditions(); });
+        ui::Label(card, "Line" + std::to_string(i + 1), {{0.5f, 1}, {0, -250.0f - 64.0f * i}, {860, 60}}, lines[i], 44,
+                  style::kInkSoft);
+    ui::MakeButton(card, "Open_TermsAndConditions", {{0.5f, 0.5f}, {0, -10}, {640, 120}}, "Terms of Use", style::kLink,
+                   [&manager] { manager.Open_TermsAndConditions(); });
     ui::MakeButton(card, "Open_PrivacyPolicy", {{0.5f, 0.5f}, {0, -170}, {640, 120}}, "Privacy Policy", style::kLink,
                    [&manager] { manager.Open_PrivacyPolicy(); });
     ui::MakeButton(card, "DefaultLoad", {{0.5f, 0}, {0, 150}, {700, 170}}, "Accept", style::kGreen, [&manager] {
