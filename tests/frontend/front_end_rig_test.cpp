@@ -3,10 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "frontend/chest.h"
 #include "frontend/game_rate.h"
@@ -17,18 +14,12 @@
 #include "frontend/timeline_mm.h"
 #include "frontend/update_coins_mm.h"
 #include "tests/frontend/frontend_fixture.h"
+#include "tests/support/unset_references.h"
 
 namespace rr {
 namespace {
 
 using ::testing::IsEmpty;
-
-std::vector<std::string> Unset(std::initializer_list<std::pair<const char*, const void*>> refs) {
-    std::vector<std::string> names;
-    for (const auto& [name, ref] : refs)
-        if (!ref) names.push_back(name);
-    return names;
-}
 
 class FrontEndRig : public FrontendFixture {};
 
