@@ -1,6 +1,8 @@
 #include "runner/player_movement.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "platform/engine_gizmos.h"
 #include "platform/engine_report.h"
@@ -19,8 +21,10 @@ namespace rr {
 namespace {
 constexpr float kLaneChangeSpeed = 16;
 constexpr float kKickSpeed = 10;
-constexpr float kGroundGravity = -30;
-constexpr float kFastFallGravity = -250;
+constexpr double kRoadSideX = 3;  // the outer lanes' outer edges (their centres are at +-2)
+// The road's surface is at 0 and nothing the chicken may stand on lies below it: further down
+// it has fallen through or off the road, and would fall for ever.
+constexpr double kBelowTheRoad = -2;
 
 template <class T>
 T* FirstBelow(GameObject* root) {
@@ -61,28 +65,42 @@ void PlayerMovement::Update() {
 
 void PlayerMovement::Animations() {
     if (!anim) return;
-    anim->SetBool("isGrounded", cc->isGrounded());
-    anim->SetBool("isSliding", isSliding);
-    anim->SetBool("isJumpLeft", isJumpLeft);
-    anim->SetBool("isJumpRight", isJumpRight);
-    anim->SetBool("isFlight", isFlight);
-    anim->SetBool("isSurprise", isSurprise);
-    anim->SetBool("isLanding", isLanding);
-    anim->SetBool("isFlyLeft", isFlyLeft);
-    anim->SetBool("isFlyRight", isFlyRight);
-    anim->SetBool("isHit", isHit);
-    anim->SetBool("isSmash", isSmash);
+    // Set every frame, so the names are resolved once.
+    static const ParamId ids[] = {
+        Animator::ParamIdOf("isGrounded"),  Animator::ParamIdOf("isSliding"), Animator::ParamIdOf("isJumpLeft"),
+        Animator::ParamIdOf("isJumpRight"), Animator::ParamIdOf("isFlight"),  Animator::ParamIdOf("isSurprise"),
+        Animator::ParamIdOf("isLanding"),   Animator::ParamIdOf("isFlyLeft"), Animator::ParamIdOf("isFlyRight"),
+        Animator::ParamIdOf("isHit"),       Animator::ParamIdOf("isSmash")};
+    const bool values[] = {cc->isGrounded(), isSliding, isJumpLeft, isJumpRight, isFlight, isSurprise,
+                           isLanding,        isFlyLeft, isFlyRight, isHit,       isSmash};
+    for (size_t i = 0; i < std::size(ids); ++i) anim->SetBool(ids[i], values[i]);
 }
 
 // ---- Movement ----
 
 void PlayerMovement::ForwardMoving() {
-    cc->Move(direction * Time::deltaTime());
+    Vec3 motion = direction * Time::deltaTime();
+    if (kicks_ > 0) motion.x = KickLimited(motion.x);
+    const double zBefore = transform().position().z;
+    cc->Move(motion);
+    // Held up head-on, also by a solid that the forward rays cannot see because they start
+    // inside it: a crash all the same, never a chicken standing still while the run goes on.
+    // One frame is a brush of the feet against a top edge that the jump then clears.
+    const bool held = motion.z > 0 && transform().position().z - zBefore < 0.5 * motion.z;
+    framesHeldUp_ = held ? framesHeldUp_ + 1 : 0;
     direction.z = forwardSpeed;
     if (LeftRightBoxs) {
         const DVec3 p = transform().position();
         LeftRightBoxs->transform().SetPosition({0, p.y, p.z});
     }
+}
+
+// A kick never carries the chicken past the outer edge of an outer lane, however long the
+// frame: at a third of a second a frame of kick would throw it off the road.
+float PlayerMovement::KickLimited(float dx) const {
+    const double x = transform().position().x;
+    const double to = std::clamp(x + dx, std::min(x, -kRoadSideX), std::max(x, kRoadSideX));
+    return static_cast<float>(to - x);
 }
 
 void PlayerMovement::InputManager() {
@@ -92,7 +110,7 @@ void PlayerMovement::InputManager() {
     else if (SwipeManager::swipeRight && canMove && line < 2)
         MoveRight();
     if (SwipeManager::swipeDown && cc->isGrounded() && !isSliding) Sliding();
-    if (SwipeManager::swipeDown && !cc->isGrounded() && gravity == kGroundGravity) gravity = kFastFallGravity;
+    if (SwipeManager::swipeDown && !cc->isGrounded() && gravity == jump::kGravity) gravity = jump::kFastFallGravity;
 }
 
 namespace {
@@ -183,8 +201,8 @@ void PlayerMovement::MovingBetweenLines() {
 void PlayerMovement::GravitationAndJump() {
     const float dt = Time::deltaTime();
     if (cc->isGrounded()) {
-        gravity = kGroundGravity;
-        verticalVelocity = kGroundGravity * dt;
+        gravity = jump::kGravity;
+        verticalVelocity = jump::kGravity * dt;
         if (globalCanMove && canMove && SwipeManager::swipeUp) {
             sound_game->PlaySound_Jump();
             verticalVelocity = jumpHeight;
@@ -229,6 +247,7 @@ void PlayerMovement::EnvironmentCheck() {
     if (isObstr2 && !isSliding) Lose();
     isObstr3 = CastRay(kHighRay, forward, obstrCheckMaxDistance);
     if (isObstr3 && !isSliding) Lose();
+    if (framesHeldUp_ >= 2 || transform().position().y < kBelowTheRoad) Lose();
     isWallLeft = CastRay(kSideRay, {-1, 0, 0}, wallCheckMaxDistance);
     isWallRight = CastRay(kSideRay, {1, 0, 0}, wallCheckMaxDistance);
     if ((isWallLeft || isWallRight) && !triggerHit) {
@@ -282,19 +301,17 @@ void PlayerMovement::OnControllerColliderHit(GameObject& other) {
         StartRoutine(RightKick_MoveLeft());
 }
 
-Routine PlayerMovement::LeftKick_MoveRight() {
-    canMove = false;
-    direction.x = kKickSpeed;
-    co_await Wait(0.15f);
-    direction.x = 0;
-    targetLine = line;
-    canMove = true;
-}
+Routine PlayerMovement::LeftKick_MoveRight() { return Kick(kKickSpeed); }
 
-Routine PlayerMovement::RightKick_MoveLeft() {
+Routine PlayerMovement::RightKick_MoveLeft() { return Kick(-kKickSpeed); }
+
+// Pushes the chicken off a wall for a moment, then lets it steer again from the lane it is in.
+Routine PlayerMovement::Kick(float speedX) {
     canMove = false;
-    direction.x = -kKickSpeed;
+    direction.x = speedX;
+    ++kicks_;
     co_await Wait(0.15f);
+    --kicks_;
     direction.x = 0;
     targetLine = line;
     canMove = true;

@@ -3,8 +3,10 @@
 // destruction at the end of the frame.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
+#include "engine/core/hook_list.h"
 #include "platform/engine_object.h"
 
 namespace rr {
@@ -40,6 +42,7 @@ public:
     void TearDown(std::vector<std::unique_ptr<GameObject>>& roots);
 
     static void CountRoutine(GameObject& object, int delta) { object.routineCount_ += delta; }
+    // Tells the started components, and remembers it for those that start later.
     void BroadcastFocus(bool focused);
     void BroadcastDrawGizmos();
     static void CallTriggerEnter(GameObject& on, GameObject& other);
@@ -53,6 +56,9 @@ private:
     void Compact();
 
     std::vector<Component*> components_;  // creation order; null where one was removed
+    HookList updates_;
+    HookList lateUpdates_;
+    uint64_t registered_ = 0;
     std::vector<Component*> pendingStart_;
     std::vector<Ref<GameObject>> destroyQueue_;
     struct HeldBack {  // an object switched on, or one component (when set), during a build
@@ -62,6 +68,7 @@ private:
     std::vector<HeldBack> heldBack_;
     int building_ = 0;
     bool dirty_ = false;
+    bool focused_ = true;  // the window has the focus (it starts with it)
 };
 
 }  // namespace rr

@@ -9,12 +9,14 @@
 #include "engine/backends/desktop/gl_window.h"
 #include "engine/backends/desktop/openal_output.h"
 #include "engine/backends/desktop/window_input.h"
+#include "engine/backends/files/posix_file_system.h"
 #include "engine/backends/gl/scene_renderer.h"
 #include "engine/backends/os/system_clock.h"
 #include "engine/core/engine.h"
 #include "engine/session/input_player.h"
 #include "engine/session/input_recorder.h"
 #include "engine/session/session.h"
+#include "platform/engine_settings.h"
 
 namespace rr {
 
@@ -32,11 +34,12 @@ void PaceFrame(double frameStart, int targetFps, const GlWindow& window) {
 
 int RunDesktop(const DesktopOptions& options) {
     const bool screenshot = !options.screenshotPath.empty();
-    Session session(options.run);
+    PosixFileSystem files;
+    Session session(options.run, files);
     std::string error;
     if (!session.Open(&error)) {
         std::fprintf(stderr, "roostrush: %s\n", error.c_str());
-        return 2;
+        return session.refused() ? 1 : 2;
     }
 
     GlWindow window;
@@ -44,6 +47,7 @@ int RunDesktop(const DesktopOptions& options) {
     config.width = options.windowWidth;
     config.height = options.windowHeight;
     config.hidden = screenshot;
+    config.msaaSamples = MsaaSamplesFromSetting(Settings::Get("render.msaa", "auto"));
     if (!window.Open(config)) {
         std::fprintf(stderr, "roostrush: no window could be opened; run with --headless to play without one\n");
         return 1;
