@@ -16,7 +16,7 @@ void RegisterGameScenes() {
     SceneManager::Register(SceneNames::kStartUp, BuildStartUpScene);
     SceneManager::Register(SceneNames::kFirstLaunch, BuildFirstLaunchScene);
     SceneManager::Register(SceneNames::kMainMenu, BuildMainMenuScene);
-    SceneManager::Register("TestTrack_Scene", BuildTestTrackScene);
+    SceneManager::Register(SceneNames::kTestTrack, BuildTestTrackScene);
     // The test track (which opens with the control tutorial) is the game scene and the first
     // run's scene until the endless world is laid.
     SceneManager::Register(SceneNames::kGame, BuildTestTrackScene);

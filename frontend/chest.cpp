@@ -1,5 +1,6 @@
 #include "frontend/chest.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -25,8 +26,8 @@ void Chest::OnEnable() {
 
 void Chest::Start() {
     chestButton = gameObject().GetComponent<Button>();
-    Transform* first = transform().GetChild(0);
-    sunShine = first ? &first->gameObject() : nullptr;
+    Transform* glow = transform().GetChild(kSunShineChild);
+    sunShine = glow ? &glow->gameObject() : nullptr;
     const PrefStore& store = Prefs();
     if (!store.HasKey(PrefKeys::kLastChestOpen)) {
         if (chestButton) chestButton->interactable = true;
@@ -68,7 +69,9 @@ void Chest::TimerChest() {
     if (chestTimer) chestTimer->text = TimeLeftLabel(SecondsLeft());
 }
 
-std::string Chest::TimeLeftLabel(float secondsLeft) {
+std::string Chest::TimeLeftLabel(float seconds) {
+    // A scene's waiting time of years still reads as hours; nothing converts out of range.
+    const float secondsLeft = std::isfinite(seconds) ? std::clamp(seconds, 0.0f, 1e12f) : 0.0f;
     const long long h = static_cast<long long>(secondsLeft) / 3600;
     const float rest = secondsLeft - static_cast<float>(h) * 3600.0f;
     const long long m = static_cast<long long>(rest) / 60;

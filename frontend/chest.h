@@ -23,8 +23,9 @@ public:
     std::string chestOpen = "chest_open";
     GameObject* prizeСoins = nullptr;  // NOLINT: the sixth letter is a Cyrillic Es, as the scene names it
     MM_Manager* mm_manager = nullptr;
-    GameObject* sunShine = nullptr;  // the chest object's first child, found at start
+    GameObject* sunShine = nullptr;  // the kSunShineChild, found at start
 
+    static constexpr int kSunShineChild = 0;  // the glow, drawn behind the chest's picture
     static constexpr float kGlowDegreesPerSecond = 70;
     static constexpr double kPrizeRise = 130;  // reference pixels of the menu's interface
 

@@ -28,7 +28,8 @@ void MM_Manager::Start() {
 void MM_Manager::HighScoreInform() {
     const PrefStore& store = Prefs();
     if (highScoreText)
-        highScoreText->text = FormatSixDigits(store.HasKey(PrefKeys::kHighScore) ? store.GetInt(PrefKeys::kHighScore) : 0);
+        highScoreText->text =
+            FormatSixDigits(store.HasKey(PrefKeys::kHighScore) ? store.GetInt(PrefKeys::kHighScore) : 0);
 }
 
 void MM_Manager::CheckAudio() {

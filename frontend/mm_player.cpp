@@ -7,8 +7,8 @@
 namespace rr {
 
 void MM_Player::Start() {
-    Transform* first = transform().GetChild(0);
-    anim_MM = first ? first->gameObject().GetComponentInChildren<Animator>() : nullptr;
+    Transform* model = transform().GetChild(kModelChild);
+    anim_MM = model ? model->gameObject().GetComponentInChildren<Animator>() : nullptr;
     StartRoutine(Dance());
 }
 

@@ -10,9 +10,10 @@ namespace rr {
 
 class MM_Player : public Component {
 public:
-    Animator* anim_MM = nullptr;  // found at start on the first child or below it
+    Animator* anim_MM = nullptr;  // found at start on the kModelChild or below it
     int32_t randomAnimation = 0;  // the last dance chosen, 2 to 4
 
+    static constexpr int kModelChild = 0;
     static constexpr float kIdleSeconds = 7;
 
 protected:

@@ -17,5 +17,7 @@ inline constexpr const char* kMainMenu = "MainMenu_Scene";
 inline constexpr const char* kGame = "Game_Scene";
 // The wheel of fortune; loaded by the wheel advert's closed handler.
 inline constexpr const char* kWheelOfFortune = "Wheel_of_Fortune_Scene";
+// The bare track with its control tutorial; only --scene and tests open it.
+inline constexpr const char* kTestTrack = "TestTrack_Scene";
 
 }  // namespace rr::SceneNames

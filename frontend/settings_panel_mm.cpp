@@ -14,7 +14,7 @@ namespace {
 int32_t Level(const char* key, int32_t defaultDb) {
     const int32_t db = Prefs().GetInt(key, defaultDb);
     return db < SettingsPanel_MM::kQuietestDb ? SettingsPanel_MM::kSilentDb
-                                               : std::min(db, SettingsPanel_MM::kLoudestDb);
+                                              : std::min(db, SettingsPanel_MM::kLoudestDb);
 }
 
 // A stored 1 is on, any other number off; absent (or a text) is `absent`.

@@ -3,6 +3,7 @@
 #include "content/animations/chicken_animations.h"
 #include "content/animations/menu_chicken_animations.h"
 #include "content/templates/model_attach.h"
+#include "frontend/mm_player.h"
 #include "platform/engine_camera.h"
 #include "platform/engine_render.h"
 
@@ -38,6 +39,7 @@ FarmBackdrop BuildFarmBackdrop(Scene& scene) {
     Prop(scene, "CloudRight", "cloud", {9, 9, -40}, {8, 2.5f, 4});
 
     GameObject& chicken = scene.CreateObject("MenuChicken");
+    static_assert(MM_Player::kModelChild == 0, "the model is the menu chicken's first child");
     GameObject& model = chicken.CreateChild("ChickenModel");
     auto& animator = model.AddComponent<Animator>();
     animator.SetController(MenuChickenController());

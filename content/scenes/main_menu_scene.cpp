@@ -56,13 +56,14 @@ void BuildIntro(Scene& scene, const FarmBackdrop& farm) {
     handOver.director = &director;
 }
 
-// The chest: its glow first (the chest finds it as its first child), then its picture, the
-// prize coins that rise from it and its label.
+// The chest: its glow first (the chest finds it at kSunShineChild), then its picture, the prize
+// coins that rise from it and its label.
 Chest& BuildChest(GameObject& canvas, MM_Manager& manager) {
     GameObject& o = ui::Rect(canvas, "Prize", {{0.5f, 0.5f}, {-330, 150}, {240, 240}});
     auto& button = o.AddComponent<Button>();
     auto& chest = o.AddComponent<Chest>();
     button.AddListener([&chest] { chest.ChestClick(); });
+    static_assert(Chest::kSunShineChild == 0, "the glow is the chest's first child");
     ui::Panel(o, "sunShine", {{0.5f, 0.5f}, {0, 10}, {420, 420}}, {1, 0.9f, 0.45f, 0.55f})
         .GetComponent<Image>()
         ->picture = "sun_shine";

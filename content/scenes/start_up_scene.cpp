@@ -10,22 +10,23 @@ namespace rr {
 
 namespace {
 
-// The terms panel: a card over a dimmed screen with the two links and the accept control.
+// The terms panel: a card over a dimmed screen with the two links and the accept control. The card
+// hides the loading bar and its label, which mean nothing until the terms are accepted.
 GameObject& BuildConditionsPanel(Scene& scene, Loading_Manager& manager) {
     GameObject& canvas = scene.CreateObject("ConditionsCanvas");
     canvas.AddComponent<Canvas>().sortingOrder = 10;
     GameObject& panel = ui::Rect(canvas, "conditionsPanel", {{0.5f, 0.5f}, {0, 0}, {1080, 1920}});
     ui::Panel(panel, "Shade", {{0.5f, 0.5f}, {0, 0}, {1080, 1920}}, style::kShade);
-    GameObject& card = ui::Panel(panel, "Card", {{0.5f, 0.5f}, {0, -60}, {940, 1060}}, style::kCard);
+    GameObject& card = ui::Panel(panel, "Card", {{0.5f, 0.5f}, {0, -160}, {940, 1200}}, style::kCard);
     card.GetComponent<Image>()->cornerRadius = 48;
     ui::Label(card, "Title", {{0.5f, 1}, {0, -110}, {860, 120}}, "Welcome to the farm!", 76, style::kInk);
     const char* lines[] = {"Before the first run, please read", "our Terms of Use and Privacy Policy.",
                            "By tapping Accept you agree to both."};
     for (int i = 0; i < 3; ++i)
-        ui::Label(card, "Line" + std::to_string(i + 1), {{0.5f, 1}, {0, -250.0f - 64.0f * i}, {860, 60}}, lines[i],
-                  44, style::kInkSoft);
-    ui::MakeButton(card, "Open_TermsAndConditions", {{0.5f, 0.5f}, {0, -10}, {640, 120}}, "Terms of Use",
-                   style::kLink, [&manager] { manager.Open_TermsAndConditions(); });
+        ui::Label(card, "Line" + std::to_string(i + 1), {{0.5f, 1}, {0, -250.0f - 64.0f * i}, {860, 60}}, lines[i], 44,
+                  style::kInkSoft);
+    ui::MakeButton(card, "Open_TermsAndConditions", {{0.5f, 0.5f}, {0, -10}, {640, 120}}, "Terms of Use", style::kLink,
+                   [&manager] { manager.Open_TermsAndConditions(); });
     ui::MakeButton(card, "Open_PrivacyPolicy", {{0.5f, 0.5f}, {0, -170}, {640, 120}}, "Privacy Policy", style::kLink,
                    [&manager] { manager.Open_PrivacyPolicy(); });
     ui::MakeButton(card, "DefaultLoad", {{0.5f, 0}, {0, 150}, {700, 170}}, "Accept", style::kGreen, [&manager] {

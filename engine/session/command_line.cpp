@@ -33,11 +33,6 @@ bool TakeScreen(CommandLine& cl, const std::string& v) {
     return cl.screenGiven;
 }
 
-bool TakeClock(CommandLine& cl, const std::string& v) {
-    cl.run.clockGiven = LocalClock::Parse(v, &cl.run.clockTicks);
-    return cl.run.clockGiven;
-}
-
 bool TakeAdLatency(CommandLine&, const std::string& v) {
     double n = 0;
     if (!ParseNumber(v, &n) || n < 0) return false;
@@ -74,12 +69,13 @@ const Option kOptions[] = {
     {"--input", "FILE", "", [](CommandLine& cl, const std::string& v) { return cl.run.inputPath = v, true; }},
     {"--data-dir", "DIR", "", [](CommandLine& cl, const std::string& v) { return cl.run.dataDir = v, true; }},
     {"--screen", "WxH", "WIDTHxHEIGHT in pixels", TakeScreen},
-    {"--clock", "YYYY-MM-DDTHH:MM:SS", "a local date and time like 2026-12-24T10:00:00", TakeClock},
     {"--ad-latency", "S", "seconds", TakeAdLatency},
     {"--ad-fill", "always|never|P", "always, never or a probability from 0 to 1", TakeAdFill},
     {"--set", "KEY=VALUE", "KEY=VALUE, a number there finite", TakeSetting},
     {"--screenshot", "FILE", "", [](CommandLine& cl, const std::string& v) { return cl.screenshotPath = v, true; }},
     {"--record", "FILE", "", [](CommandLine& cl, const std::string& v) { return cl.recordPath = v, true; }},
+    {"--clock", "YYYY-MM-DDTHH:MM:SS", "a local date and time like 2026-12-24T10:00:00",
+     [](CommandLine& cl, const std::string& v) { return cl.run.clockGiven = LocalClock::Parse(v, &cl.run.clockTicks); }},
     {"--help", nullptr, "", [](CommandLine& cl, const std::string&) { return cl.help = true; }},
 };
 

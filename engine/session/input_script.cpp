@@ -83,7 +83,7 @@ constexpr EventKind kEvents[] = {
     // A century either way covers any wait the game has.
     {"clock", T::Clock,
      [](std::istringstream& in, ScriptEvent* e, std::string*) {
-         return ReadNumber(in, &e->shift) && std::abs(e->shift) <= 3.2e9;
+         return ReadNumber(in, &e->clockSeconds) && std::abs(e->clockSeconds) <= 3.2e9;
      },
      "+SECONDS or -SECONDS"},
 };

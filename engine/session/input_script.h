@@ -31,7 +31,7 @@ struct ScriptEvent {
     Vec2 direction{0};   // swipe
     std::string object;  // click
     float seconds = 0;   // frame-time
-    double shift = 0;    // clock: seconds the local wall clock jumps
+    double clockSeconds = 0;  // clock
     int line = 0;
 };
 

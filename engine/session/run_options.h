@@ -1,6 +1,6 @@
 // What a session plays: the scene, how many frames of what length, the seed, the input script,
-// the data folder, the screen and where the local wall clock starts. The headless simulator
-// plays them as given; the desktop game starts from them.
+// the data folder and the screen. The headless simulator plays them as given; the desktop game
+// starts from them.
 #pragma once
 
 #include <cstdint>

@@ -51,8 +51,8 @@ const Field kFields[] = {
     {"scene", [](Engine& engine, long long) -> nlohmann::json { return engine.scene()->name(); }},
     {"store", [](Engine& engine, long long) { return StoredEntries(engine); }},
     {"ads_shown", [](Engine& engine, long long) -> nlohmann::json { return engine.ads.shownCount(); }},
-    {"opened", [](Engine& engine, long long) -> nlohmann::json { return engine.openedAddresses; }},
     {"objects", [](Engine& engine, long long) -> nlohmann::json { return SceneObjects(engine); }},
+    {"opened", [](Engine& engine, long long) -> nlohmann::json { return engine.openedAddresses; }},
 };
 
 }  // namespace

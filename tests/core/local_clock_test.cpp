@@ -1,10 +1,11 @@
 // The local wall clock: calendar dates as ticks, the command line's form, advancing with the
 // frames, shifts either way and the limits it never crosses.
+#include "engine/core/local_clock.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "engine/core/local_clock.h"
 #include "platform/engine_clock.h"
 #include "tests/core/core_fixture.h"
 

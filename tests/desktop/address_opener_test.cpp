@@ -1,8 +1,9 @@
 // What the desktop opens for an address the game asks for: web addresses as they are, store
 // links as their web page, anything else not at all.
+#include "engine/backends/desktop/address_opener.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/backends/desktop/address_opener.h"
 #include "platform/engine_settings.h"
 
 namespace rr {

@@ -1,12 +1,13 @@
 // The reward chest on the local wall clock: ready on a first visit, paying and waiting after a
 // press, ready again after more than its waiting time, across a restart and with the clock moved.
+#include "frontend/chest.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <vector>
 
 #include "content/content_table.h"
-#include "frontend/chest.h"
 #include "platform/engine_clock.h"
 #include "run/pref_keys.h"
 #include "tests/frontend/frontend_fixture.h"

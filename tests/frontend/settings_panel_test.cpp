@@ -85,8 +85,7 @@ TEST_P(SettingsLevel, OddStoredLevelsAreHeldToTheRange) {
 }
 INSTANTIATE_TEST_SUITE_P(Stored, SettingsLevel,
                          ::testing::Values(LevelCase{std::nullopt, 1}, LevelCase{-12, -12}, LevelCase{1000, 6},
-                                           LevelCase{-41, -80}, LevelCase{INT32_MIN, -80},
-                                           LevelCase{INT32_MAX, 6}));
+                                           LevelCase{-41, -80}, LevelCase{INT32_MIN, -80}, LevelCase{INT32_MAX, 6}));
 
 TEST_F(SettingsPanel, AStoredTextReadsAsTheDefault) {
     store.SetString(PrefKeys::kEffectsVolume, "loud");

@@ -67,6 +67,21 @@ TEST_F(HeadlessBinaryTest, WrongScriptLineEndsWithStatusTwoAndNamesTheLine) {
     EXPECT_TRUE(out.empty()) << "no summary for a run that did not happen";
 }
 
+TEST_F(HeadlessBinaryTest, UnknownSceneOfARecordingIsQuotedWithEscapes) {
+    const std::filesystem::path script = temp.Path() / "bug.txt";
+    WriteText(script, "0 scene \x1b]0;owned\x07\n");
+    EXPECT_EQ(Run("--headless --frames 5 --data-dir " + DataDir() + " --input '" + script.string() + "'"), 2);
+    EXPECT_NE(err.find("no scene named \"\\x1b]0;owned\\x07\""), std::string::npos) << err;
+    EXPECT_EQ(err.find('\x1b'), std::string::npos) << "no raw escape reaches the terminal";
+    EXPECT_TRUE(out.empty());
+}
+
+TEST_F(HeadlessBinaryTest, FolderAsInputEndsWithStatusTwo) {
+    EXPECT_EQ(Run("--headless --frames 5 --data-dir " + DataDir() + " --input '" + temp.Path().string() + "'"), 2);
+    EXPECT_NE(err.find(temp.Path().string()), std::string::npos) << err;
+    EXPECT_TRUE(out.empty()) << "no summary for a run that did not happen";
+}
+
 // A player's first two launches: the terms, the first run, the menu and its chest; the second
 // launch goes straight to the menu with the same coins and best score.
 TEST_F(HeadlessBinaryTest, FirstLaunchToTheMenuAndASecondLaunchKeepTheProgress) {
@@ -160,21 +175,6 @@ TEST_F(HeadlessBinaryTest, AWrongClockEndsWithStatusTwoAndNamesIt) {
     EXPECT_EQ(Run("--headless --clock 2026-02-30T10:00:00 --data-dir " + DataDir()), 2);
     EXPECT_NE(err.find("--clock"), std::string::npos) << err;
     EXPECT_NE(err.find("2026-02-30T10:00:00"), std::string::npos) << err;
-}
-
-TEST_F(HeadlessBinaryTest, UnknownSceneOfARecordingIsQuotedWithEscapes) {
-    const std::filesystem::path script = temp.Path() / "bug.txt";
-    WriteText(script, "0 scene \x1b]0;owned\x07\n");
-    EXPECT_EQ(Run("--headless --frames 5 --data-dir " + DataDir() + " --input '" + script.string() + "'"), 2);
-    EXPECT_NE(err.find("no scene named \"\\x1b]0;owned\\x07\""), std::string::npos) << err;
-    EXPECT_EQ(err.find('\x1b'), std::string::npos) << "no raw escape reaches the terminal";
-    EXPECT_TRUE(out.empty());
-}
-
-TEST_F(HeadlessBinaryTest, FolderAsInputEndsWithStatusTwo) {
-    EXPECT_EQ(Run("--headless --frames 5 --data-dir " + DataDir() + " --input '" + temp.Path().string() + "'"), 2);
-    EXPECT_NE(err.find(temp.Path().string()), std::string::npos) << err;
-    EXPECT_TRUE(out.empty()) << "no summary for a run that did not happen";
 }
 
 }  // namespace

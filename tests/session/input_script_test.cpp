@@ -74,8 +74,8 @@ TEST(HeadlessScriptTest, ParsesEveryEventKindSkippingCommentsAndBlankLines) {
     EXPECT_EQ(e[13].line, 17);
 
     EXPECT_EQ(e[14].type, Type::Clock);
-    EXPECT_DOUBLE_EQ(e[14].shift, -3600);
-    EXPECT_DOUBLE_EQ(e[15].shift, 90.5);
+    EXPECT_DOUBLE_EQ(e[14].clockSeconds, -3600);
+    EXPECT_DOUBLE_EQ(e[15].clockSeconds, 90.5);
 }
 
 TEST(HeadlessScriptTest, EmptyScriptAndWindowsLineEndsAreFine) {

@@ -1,8 +1,9 @@
 // The timeline player on its own: transform tracks between keys, parameter keys that hold, the
 // playing state, playing on enable, and targets that go away.
+#include "platform/timeline.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/timeline.h"
 #include "tests/core/core_fixture.h"
 
 namespace rr {
@@ -15,7 +16,8 @@ protected:
         auto& d = o.AddComponent<PlayableDirector>();
         d.duration = 1;
         TransformTrack move{&target};
-        move.keys = {{0, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}}, {0.5f, {0, 2, 0}, {0, 90, 0}, {2, 2, 2}},
+        move.keys = {{0, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+                     {0.5f, {0, 2, 0}, {0, 90, 0}, {2, 2, 2}},
                      {1, {0, 0, 4}, {0, 90, 0}, {1, 1, 1}}};
         d.transformTracks.push_back(move);
         if (animator) {

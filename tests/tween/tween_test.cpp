@@ -1,9 +1,10 @@
 // Tweens on their own: linear height and scale, the ping-pong return, game time, hidden and
 // destroyed objects.
+#include "platform/tween.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/engine_time.h"
-#include "platform/tween.h"
 #include "tests/core/core_fixture.h"
 
 namespace rr {

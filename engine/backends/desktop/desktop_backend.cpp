@@ -63,19 +63,17 @@ int RunDesktop(const DesktopOptions& options) {
     Engine engine(session.store(), session.seed());
     if (!screenshot && sound.Open()) engine.audio.SetOutput(&sound);
     engine.audio.recordEvents = false;
-    engine.addressOpener = OpenOnDesktop;
-    // A played session keeps its own clock, as headless does; a live one reads the system's.
-    const bool scripted = screenshot || !options.run.inputPath.empty();
-    if (options.run.clockGiven)
-        engine.localClock.Set(options.run.clockTicks);
-    else if (scripted)
-        engine.localClock.Set(SystemLocalTicks());
-    else
-        engine.localClock.source = SystemLocalTicks;
     if (!session.Start(engine, Vec2(window.FramebufferSize()))) return 2;
 
     // A script (or a screenshot) plays fixed frames; otherwise the player and the clock drive.
+    const bool scripted = screenshot || !options.run.inputPath.empty();
     InputPlayer player(session.script(), engine.screenSize, options.run.dt);
+    // A played session keeps the session's clock, as headless does, and opens no browser; a live
+    // one follows the system's clock (unless --clock set it) and opens what the player asks for.
+    if (!scripted) {
+        engine.addressOpener = OpenOnDesktop;
+        if (!options.run.clockGiven) engine.localClock.source = SystemLocalTicks;
+    }
     InputRecorder recorder;
     if (!options.recordPath.empty() &&
         !recorder.Open(options.recordPath, session.seed(), session.scene(), engine.screenSize))

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "engine/backends/files/posix_file_system.h"
-#include "engine/backends/os/system_clock.h"
 #include "engine/core/engine.h"
 #include "engine/session/input_player.h"
 #include "engine/session/session.h"
@@ -20,7 +19,6 @@ int RunHeadless(const RunOptions& options) {
         return session.refused() ? 1 : 2;
     }
     Engine engine(session.store(), session.seed());
-    engine.localClock.Set(options.clockGiven ? options.clockTicks : SystemLocalTicks());
     if (!session.Start(engine, session.screen())) return 2;
 
     InputPlayer player(session.script(), session.screen(), options.dt);
