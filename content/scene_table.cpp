@@ -1,18 +1,26 @@
 #include "content/scene_table.h"
 
+#include "content/scenes/first_launch_scene.h"
 #include "content/scenes/game_scene.h"
-#include "content/scenes/placeholder_menu_scene.h"
+#include "content/scenes/main_menu_scene.h"
+#include "content/scenes/start_up_scene.h"
 #include "content/scenes/test_track_scene.h"
+#include "content/scenes/wheel_of_fortune_scene.h"
+#include "frontend/scene_names.h"
 #include "platform/engine_scene.h"
 
 namespace rr {
 
+const char* const kFirstScene = SceneNames::kStartUp;
+
 void RegisterGameScenes() {
-    SceneManager::Register("TestTrack_Scene", BuildTestTrackScene);
-    SceneManager::Register("Game_Scene", BuildGameScene);
-    SceneManager::Register("FirstLaunchGame_Scene", BuildFirstLaunchGameScene);
-    SceneManager::Register("MainMenu_Scene", BuildPlaceholderMenuScene);
-    SceneManager::Register("Wheel_of_Fortune_Scene", BuildPlaceholderWheelScene);
+    SceneManager::Register(SceneNames::kStartUp, BuildStartUpScene);
+    SceneManager::Register(SceneNames::kFirstLaunch, BuildFirstLaunchScene);
+    SceneManager::Register(SceneNames::kMainMenu, BuildMainMenuScene);
+    SceneManager::Register(SceneNames::kTestTrack, BuildTestTrackScene);
+    SceneManager::Register(SceneNames::kGame, BuildGameScene);
+    SceneManager::Register(SceneNames::kFirstLaunchGame, BuildFirstLaunchGameScene);
+    SceneManager::Register(SceneNames::kWheelOfFortune, BuildWheelOfFortuneScene);
 }
 
 }  // namespace rr

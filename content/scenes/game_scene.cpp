@@ -2,6 +2,7 @@
 
 #include "content/scenes/run_rig.h"
 #include "content/templates/block_templates.h"
+#include "content/templates/clothing.h"
 #include "content/templates/road_blocks.h"
 #include "platform/engine_scene.h"
 #include "platform/engine_settings.h"
@@ -39,6 +40,7 @@ GameObject& StartBlock(GameObject& spawner, const Template& tmpl, double z) {
 void BuildGameScene(Scene& scene) {
     const double z0 = Settings::GetNumber("track.origin_z", 0);
     PlayerMovement& player = *BuildRunRig(scene, z0).player;
+    AddRunnerClothes(player.gameObject());
     Transform& chicken = player.transform();
 
     scene.CreateObject("CurvedWorld").AddComponent<CurvedWorld>();

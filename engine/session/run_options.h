@@ -22,6 +22,9 @@ struct RunOptions {
     // A player that decides each frame's input as a line of the input script (empty: none);
     // `busy` says the last one is still being played.
     std::function<std::string(bool busy)> autoplay;
+    // Where the local wall clock starts (ticks); without it, the system's local time now.
+    bool clockGiven = false;
+    uint64_t clockTicks = 0;
 };
 
 }  // namespace rr

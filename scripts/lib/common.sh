@@ -8,7 +8,7 @@ JOBS="${RR_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 # Packages every build needs; the desktop window adds its own.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config python3 libglm-dev nlohmann-json3-dev libstb-dev
                 libgtest-dev libgmock-dev libbenchmark-dev)
-DESKTOP_PACKAGES=(libglfw3-dev libgles-dev libopenal-dev fonts-dejavu-core libgl1-mesa-dri xvfb xauth)
+DESKTOP_PACKAGES=(libglfw3-dev libgles-dev libopenal-dev fonts-dejavu-core libgl1-mesa-dri xvfb xauth xdg-utils)
 SOAK_PACKAGES=(time)  # GNU time: the soak's peak resident memory
 # The fuzz targets need clang's libFuzzer.
 FUZZ_PACKAGES=(clang)
