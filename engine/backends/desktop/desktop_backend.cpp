@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "engine/backends/desktop/gl_window.h"
-#include "engine/backends/desktop/openal_output.h"
+#include "engine/backends/openal/openal_output.h"
 #include "engine/backends/desktop/window_input.h"
 #include "engine/backends/gl/scene_renderer.h"
 #include "engine/core/engine.h"
