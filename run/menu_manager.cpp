@@ -44,7 +44,9 @@ Routine MenuManager::TimeSpeed() {
     co_await Wait(15);
     if (player->isSmash) co_return;
     timeSpeed += 0.025f;
-    Time::SetTimeScale(timeSpeed);
+    // A pause in this frame (its button or a lost focus comes before the routines) holds the
+    // time scale at 0; the countdown's end gives it the raised pace.
+    if (!paused_) Time::SetTimeScale(timeSpeed);
     StartRoutine(TimeSpeed());
 }
 
@@ -52,6 +54,7 @@ void MenuManager::PauseOn() {
     if (player->isFlight && sound_source) sound_source->Stop();
     if (music_source) music_source->Pause();
     Time::SetTimeScale(0);
+    paused_ = true;
     player->SetEnabled(false);
     PlayUIoff();
     PausePanel->SetActive(true);
@@ -93,6 +96,7 @@ Routine MenuManager::СontinueCycle() {
     if (player->isFlight && sound_source) sound_source->Play();
     if (music_source) music_source->Play();
     Time::SetTimeScale(timeSpeed);
+    paused_ = false;
     player->SetEnabled(true);
     PlayUIon();
 }

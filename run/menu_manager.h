@@ -76,6 +76,7 @@ private:
     void Leave(const char* scene);
 
     bool saved_ = false;
+    bool paused_ = false;  // from the pause until its countdown ends
     RoutineId countdown_;
 };
 

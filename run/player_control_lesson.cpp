@@ -1,11 +1,20 @@
 #include "run/player_control_lesson.h"
 
+#include "platform/engine_time.h"
+
 namespace rr {
 
 void Player_Control_Lesson::Start() {
     UpDown = gameObject().ChildAt({kUpDownChild});
     LeftRight = gameObject().ChildAt({kLeftRightChild});
     StartRoutine(Lesson());
+    canvas_ = gameObject().GetComponentInParent<Canvas>();
+}
+
+// The hints belong to the run: while it is paused they stand still under the pause panel, whose
+// shade would still let them read between its buttons, so they are not drawn at all.
+void Player_Control_Lesson::Update() {
+    if (canvas_) canvas_->SetEnabled(Time::timeScale() > 0);
 }
 
 Routine Player_Control_Lesson::Lesson() {

@@ -1,5 +1,6 @@
 #include "runner/player_movement.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/engine_gizmos.h"
@@ -19,8 +20,10 @@ namespace rr {
 namespace {
 constexpr float kLaneChangeSpeed = 16;
 constexpr float kKickSpeed = 10;
-constexpr float kGroundGravity = -30;
-constexpr float kFastFallGravity = -250;
+constexpr double kRoadSideX = 3;  // the outer lanes' outer edges (their centres are at +-2)
+// The road's surface is at 0 and nothing the chicken may stand on lies below it: further down
+// it has fallen through or off the road, and would fall for ever.
+constexpr double kBelowTheRoad = -2;
 
 template <class T>
 T* FirstBelow(GameObject* root) {
@@ -77,12 +80,28 @@ void PlayerMovement::Animations() {
 // ---- Movement ----
 
 void PlayerMovement::ForwardMoving() {
-    cc->Move(direction * Time::deltaTime());
+    Vec3 motion = direction * Time::deltaTime();
+    if (kicks_ > 0) motion.x = KickLimited(motion.x);
+    const double zBefore = transform().position().z;
+    cc->Move(motion);
+    // Held up head-on, also by a solid that the forward rays cannot see because they start
+    // inside it: a crash all the same, never a chicken standing still while the run goes on.
+    // One frame is a brush of the feet against a top edge that the jump then clears.
+    const bool held = motion.z > 0 && transform().position().z - zBefore < 0.5 * motion.z;
+    framesHeldUp_ = held ? framesHeldUp_ + 1 : 0;
     direction.z = forwardSpeed;
     if (LeftRightBoxs) {
         const DVec3 p = transform().position();
         LeftRightBoxs->transform().SetPosition({0, p.y, p.z});
     }
+}
+
+// A kick never carries the chicken past the outer edge of an outer lane, however long the
+// frame: at a third of a second a frame of kick would throw it off the road.
+float PlayerMovement::KickLimited(float dx) const {
+    const double x = transform().position().x;
+    const double to = std::clamp(x + dx, std::min(x, -kRoadSideX), std::max(x, kRoadSideX));
+    return static_cast<float>(to - x);
 }
 
 void PlayerMovement::InputManager() {
@@ -92,7 +111,7 @@ void PlayerMovement::InputManager() {
     else if (SwipeManager::swipeRight && canMove && line < 2)
         MoveRight();
     if (SwipeManager::swipeDown && cc->isGrounded() && !isSliding) Sliding();
-    if (SwipeManager::swipeDown && !cc->isGrounded() && gravity == kGroundGravity) gravity = kFastFallGravity;
+    if (SwipeManager::swipeDown && !cc->isGrounded() && gravity == jump::kGravity) gravity = jump::kFastFallGravity;
 }
 
 namespace {
@@ -183,8 +202,8 @@ void PlayerMovement::MovingBetweenLines() {
 void PlayerMovement::GravitationAndJump() {
     const float dt = Time::deltaTime();
     if (cc->isGrounded()) {
-        gravity = kGroundGravity;
-        verticalVelocity = kGroundGravity * dt;
+        gravity = jump::kGravity;
+        verticalVelocity = jump::kGravity * dt;
         if (globalCanMove && canMove && SwipeManager::swipeUp) {
             sound_game->PlaySound_Jump();
             verticalVelocity = jumpHeight;
@@ -229,6 +248,7 @@ void PlayerMovement::EnvironmentCheck() {
     if (isObstr2 && !isSliding) Lose();
     isObstr3 = CastRay(kHighRay, forward, obstrCheckMaxDistance);
     if (isObstr3 && !isSliding) Lose();
+    if (framesHeldUp_ >= 2 || transform().position().y < kBelowTheRoad) Lose();
     isWallLeft = CastRay(kSideRay, {-1, 0, 0}, wallCheckMaxDistance);
     isWallRight = CastRay(kSideRay, {1, 0, 0}, wallCheckMaxDistance);
     if ((isWallLeft || isWallRight) && !triggerHit) {
@@ -282,19 +302,17 @@ void PlayerMovement::OnControllerColliderHit(GameObject& other) {
         StartRoutine(RightKick_MoveLeft());
 }
 
-Routine PlayerMovement::LeftKick_MoveRight() {
-    canMove = false;
-    direction.x = kKickSpeed;
-    co_await Wait(0.15f);
-    direction.x = 0;
-    targetLine = line;
-    canMove = true;
-}
+Routine PlayerMovement::LeftKick_MoveRight() { return Kick(kKickSpeed); }
 
-Routine PlayerMovement::RightKick_MoveLeft() {
+Routine PlayerMovement::RightKick_MoveLeft() { return Kick(-kKickSpeed); }
+
+// Pushes the chicken off a wall for a moment, then lets it steer again from the lane it is in.
+Routine PlayerMovement::Kick(float speedX) {
     canMove = false;
-    direction.x = -kKickSpeed;
+    direction.x = speedX;
+    ++kicks_;
     co_await Wait(0.15f);
+    --kicks_;
     direction.x = 0;
     targetLine = line;
     canMove = true;

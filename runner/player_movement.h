@@ -12,6 +12,7 @@
 #include "platform/engine_effects.h"
 #include "platform/engine_physics.h"
 #include "platform/engine_ui.h"
+#include "runner/jump_arc.h"
 
 namespace rr {
 
@@ -39,8 +40,8 @@ public:
     GameObject* LeftRightBoxs = nullptr;  // scene: carries the side boxes along with the runner
     GameObject* leftBox = nullptr;
     GameObject* rightBox = nullptr;
-    float jumpHeight = 9.5f;
-    float gravity = -30;
+    float jumpHeight = jump::kSpeed;
+    float gravity = jump::kGravity;
     float verticalVelocity = 0;
     bool isSliding = false;
     float flightTime = 10;
@@ -132,6 +133,7 @@ private:
     void FlightInterruption();
     void Scores();
     bool CastRay(const Vec3& offset, const Vec3& dir, float length) const;
+    float KickLimited(float dx) const;
 
     Routine JumpLeft();
     Routine JumpRight();
@@ -141,11 +143,15 @@ private:
     Routine Hit();
     Routine LeftKick_MoveRight();
     Routine RightKick_MoveLeft();
+    Routine Kick(float speedX);
     Routine LosePanel();
     Routine FlyTime();
     Routine SC_Landing();
     Routine ActiveBigCook();
     Routine AddScore();
+
+    int framesHeldUp_ = 0;  // frames in a row whose move got less than half its way forward
+    int kicks_ = 0;         // kicks running; they may overlap
 };
 
 }  // namespace rr

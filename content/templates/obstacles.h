@@ -1,19 +1,25 @@
 // The obstacles of the road, placed by lane and z under a parent (a block or a test track):
-// a low barrier to jump over, a hanging bar to slide under, and a long barrier with "Wall" sides
-// that kicks a chicken back when it steers into it.
+// a low barrier to jump over, a hanging bar to slide under, and a long barrier with "Wall" sides,
+// too tall to jump onto, that kicks a chicken back when it steers into it.
 #pragma once
 
 #include "platform/engine_object.h"
+#include "runner/jump_arc.h"
 
 namespace rr::obstacles {
 
 inline constexpr double kLowHeight = 0.6;
 inline constexpr double kLowDepth = 0.4;
+// A jump clears it at any frame rate.
+static_assert(kLowHeight + jump::kClearance <= jump::LowestApex());
 // The bar's underside clears a sliding chicken (controller 0.75 high) but not a standing one.
 inline constexpr double kBarBottom = 0.85;
 inline constexpr double kBarTop = 1.5;
 inline constexpr double kBarDepth = 0.3;
-inline constexpr double kWallHeight = 1.2;
+// Taller than any jump reaches, with room for the longer game frames of a raised pace: the
+// chicken never gets on top of a wall, it crashes into the wall's face or is kicked off its side.
+inline constexpr double kWallHeight = 2.4;
+static_assert(kWallHeight >= jump::HighestApex() + jump::kClearance);
 inline constexpr double kObstacleWidth = 1.6;  // leaves the side rays of the next lane clear
 
 double LaneX(int lane);

@@ -122,6 +122,8 @@ void ObjectLifecycle::RunStarts() {
         if (ComponentHooks::started(*c)) continue;
         ComponentHooks::started(*c) = true;
         ComponentHooks::Start(*c);
+        // One that starts after the focus went, in that frame or later, learns of it now.
+        if (!focused_ && c->isActiveAndEnabled()) ComponentHooks::OnApplicationFocus(*c, false);
     }
 }
 
@@ -188,6 +190,7 @@ void ObjectLifecycle::TearDown(std::vector<std::unique_ptr<GameObject>>& roots) 
 
 // Only to started components: one that has not run its start step has nothing set up to pause.
 void ObjectLifecycle::BroadcastFocus(bool focused) {
+    focused_ = focused;
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i)
         if (Component* c = components_[i]; c && ComponentHooks::started(*c) && c->isActiveAndEnabled())

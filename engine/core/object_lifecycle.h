@@ -40,6 +40,7 @@ public:
     void TearDown(std::vector<std::unique_ptr<GameObject>>& roots);
 
     static void CountRoutine(GameObject& object, int delta) { object.routineCount_ += delta; }
+    // Tells the started components, and remembers it for those that start later.
     void BroadcastFocus(bool focused);
     void BroadcastDrawGizmos();
     static void CallTriggerEnter(GameObject& on, GameObject& other);
@@ -62,6 +63,7 @@ private:
     std::vector<HeldBack> heldBack_;
     int building_ = 0;
     bool dirty_ = false;
+    bool focused_ = true;  // the window has the focus (it starts with it)
 };
 
 }  // namespace rr

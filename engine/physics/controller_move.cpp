@@ -27,7 +27,9 @@ void ControllerMove::Run(const glm::dvec3& motion) {
     PushOut();
     Slide(motion);
     if (stepped_) StepDown();
-    if (!out_.grounded) ProbeGround();
+    // A move that rises has left the ground, however little it rose: a jump's first frame at a
+    // high frame rate stays within the probe's reach and must not read as standing.
+    if (!out_.grounded && motion.y <= 0.0) ProbeGround();
     if (!travelled_) world_.CollectTriggers(center_, center_, half_, triggerMask_, out_.triggers);
     out_.position = center_ - shape_.center;
 }

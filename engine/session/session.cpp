@@ -1,14 +1,14 @@
 #include "engine/session/session.h"
 
+#include "engine/backends/files/data_folder.h"
 #include "engine/core/engine.h"
 #include "engine/session/session_values.h"
-#include "engine/store/data_folder.h"
 #include "engine/store/file_store.h"
 #include "platform/engine_scene.h"
 
 namespace rr {
 
-Session::Session(const RunOptions& options) : options_(options) {}
+Session::Session(const RunOptions& options, FileSystem& files) : options_(options), files_(files) {}
 
 Session::~Session() = default;
 
@@ -19,8 +19,11 @@ bool Session::Open(std::string* error) {
         *error = "no scene named " + Quoted(scene());
         return false;
     }
-    store_ = std::make_unique<FileStore>(DataFolder(options_.dataDir));
-    return true;
+    store_ = std::make_unique<FileStore>(files_, DataFolder(options_.dataDir));
+    // Two copies saving into one folder would each overwrite the other's progress.
+    refused_ = !store_->Refusal().empty();
+    if (refused_) *error = store_->Refusal() + "; close it first, or give this one its own --data-dir";
+    return !refused_;
 }
 
 PrefStore& Session::store() { return *store_; }

@@ -13,15 +13,19 @@ namespace rr {
 
 class Engine;
 class FileStore;
+class FileSystem;
 class PrefStore;
 
 class Session {
 public:
-    explicit Session(const RunOptions& options);
+    // `files`: where the store keeps its data; outlives the session.
+    Session(const RunOptions& options, FileSystem& files);
     ~Session();
     // Reads the input script and opens the store; false with `error` set when the script cannot
-    // be used or the first scene is not registered.
+    // be used, the first scene is not registered or another copy of the game holds the data
+    // folder (then `refused()`).
     bool Open(std::string* error);
+    bool refused() const { return refused_; }
     // Loads the first scene on a screen of `screen` pixels; false when it cannot be loaded.
     bool Start(Engine& engine, Vec2 screen) const;
 
@@ -35,7 +39,9 @@ public:
 private:
     RunOptions options_;
     InputScript script_;
+    FileSystem& files_;
     std::unique_ptr<FileStore> store_;
+    bool refused_ = false;
 };
 
 }  // namespace rr

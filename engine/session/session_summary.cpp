@@ -1,5 +1,6 @@
 #include "engine/session/session_summary.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/engine.h"
@@ -32,6 +33,13 @@ nlohmann::json StoredEntries(Engine& engine) {
     return store;
 }
 
+// Every object in the scene, active or not: a soak watches it for growth.
+int64_t SceneObjects(Engine& engine) {
+    int64_t objects = 0;
+    engine.scene()->ForEachObject([&](GameObject&) { ++objects; });
+    return objects;
+}
+
 // The session's own fields; the scene's components add theirs through Report.
 struct Field {
     const char* key;
@@ -43,6 +51,7 @@ const Field kFields[] = {
     {"scene", [](Engine& engine, long long) -> nlohmann::json { return engine.scene()->name(); }},
     {"store", [](Engine& engine, long long) { return StoredEntries(engine); }},
     {"ads_shown", [](Engine& engine, long long) -> nlohmann::json { return engine.ads.shownCount(); }},
+    {"objects", [](Engine& engine, long long) -> nlohmann::json { return SceneObjects(engine); }},
 };
 
 }  // namespace

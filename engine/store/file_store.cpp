@@ -1,94 +1,61 @@
 // FileStore: loads prefs.json leniently (bad entries skipped, huge integers clamped, a corrupt
-// file moved aside) and saves it through a temporary file, fsync and rename.
+// file moved aside) and saves it through the file system's atomic replace.
 #include "engine/store/file_store.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
-#include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
-#include <limits>
-#include <optional>
+#include <nlohmann/json.hpp>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/store/prefs_reader.h"
+#include "platform/log.h"
 
 namespace rr {
 namespace fs = std::filesystem;
 
 namespace {
 
-// The entry as a 32-bit integer clamped into range, or nothing when it is not a whole number.
-std::optional<int32_t> AsInt32(const nlohmann::json& value, bool& clamped) {
-    constexpr int32_t lo = std::numeric_limits<int32_t>::min();
-    constexpr int32_t hi = std::numeric_limits<int32_t>::max();
-    if (value.is_number_unsigned()) {
-        const uint64_t v = value.get<uint64_t>();
-        clamped = v > uint64_t(hi);
-        return int32_t(std::min(v, uint64_t(hi)));
-    }
-    if (value.is_number_integer()) {
-        const int64_t v = value.get<int64_t>();
-        clamped = v < lo || v > hi;
-        return int32_t(std::clamp<int64_t>(v, lo, hi));
-    }
-    if (value.is_number_float()) {
-        // Integers too long for 64 bits arrive here, as do numbers written like 250.0.
-        const double v = value.get<double>();
-        if (!std::isfinite(v) || v != std::trunc(v)) return std::nullopt;
-        clamped = v < lo || v > hi;
-        return int32_t(std::clamp(v, double(lo), double(hi)));
-    }
-    return std::nullopt;
-}
-
+// Keys as JSON strings: quoted, and readable even when a key holds invalid UTF-8.
 std::string JoinKeys(const std::vector<std::string>& keys) {
     std::string out;
-    for (const std::string& key : keys) out += (out.empty() ? "\"" : ", \"") + key + "\"";
-    return out;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno != EINTR) return false;
-        if (n > 0) done += size_t(n);
+    for (const std::string& key : keys) {
+        out += (out.empty() ? "" : ", ") +
+               nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
-    return true;
-}
-
-std::string Failure(const char* step, const fs::path& path, int error) {
-    return std::string(step) + " " + path.string() + ": " + std::strerror(error);
+    return out;
 }
 
 }  // namespace
 
-FileStore::FileStore(const fs::path& folder)
-    : folder_(folder.empty() ? fs::path(".") : folder),
+FileStore::FileStore(FileSystem& files, const fs::path& folder)
+    : files_(files),
+      folder_(folder.empty() ? fs::path(".") : folder),
       path_(folder_ / "prefs.json"),
-      tempPath_(folder_ / "prefs.json.tmp") {
-    std::error_code ec;
-    fs::create_directories(folder_, ec);
-    if (ec) {
-        std::fprintf(stderr, "prefs: cannot create folder %s: %s\n", folder_.c_str(),
-                     ec.message().c_str());
+      backupPath_(folder_ / "prefs.json.backup") {
+    if (const std::string error = files_.CreateFolder(folder_); !error.empty()) {
+        log::Warn("prefs: " + error);
     }
+    Lock();
     Load();
+}
+
+int32_t FileStore::GetInt(const std::string& key, int32_t defaultValue) const {
+    if (!numericStrings_.contains(key)) return MemoryStore::GetInt(key, defaultValue);
+    bool clamped = false;
+    const std::string text = GetString(key);
+    const int32_t value = *PrefsReader::WholeNumber(text, &clamped);
+    log::WarnOnce("prefs: " + path_.string() + ": \"" + key + "\" holds the string \"" + text +
+                  "\"; reading it as the number " + std::to_string(value));
+    return value;
 }
 
 void FileStore::SetInt(const std::string& key, int32_t value) {
     MemoryStore::SetInt(key, value);
+    numericStrings_.erase(key);
     Written();
 }
 
 void FileStore::SetString(const std::string& key, const std::string& value) {
     MemoryStore::SetString(key, value);
+    numericStrings_.erase(key);
     Written();
 }
 
@@ -105,66 +72,132 @@ void FileStore::Batch(const std::function<void()>& writes) {
     writes();
 }
 
-void FileStore::Load() {
-    std::error_code ec;
-    // Left by a writer that died before its rename; the real file is intact.
-    fs::remove(tempPath_, ec);
-
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) {
-        const int error = errno;
-        if (fs::exists(path_, ec)) {
-            std::fprintf(stderr, "prefs: cannot read %s: %s; starting empty\n", path_.c_str(),
-                         std::strerror(error));
-        }
-        return;
-    }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (!json.is_object()) {
-        MoveAside();
-        return;
-    }
-
-    std::vector<std::string> skipped;
-    std::vector<std::string> clamped;
-    for (const auto& [key, value] : json.items()) {
-        bool wasClamped = false;
-        if (value.is_string()) {
-            MemoryStore::SetString(key, value.get<std::string>());
-        } else if (const std::optional<int32_t> number = AsInt32(value, wasClamped)) {
-            MemoryStore::SetInt(key, *number);
-            if (wasClamped) clamped.push_back(key);
-        } else {
-            skipped.push_back(key);
-        }
-    }
-    if (!skipped.empty()) {
-        std::fprintf(stderr, "prefs: %s: skipped entries that are not integers or strings: %s\n",
-                     path_.c_str(), JoinKeys(skipped).c_str());
-    }
-    if (!clamped.empty()) {
-        std::fprintf(stderr, "prefs: %s: clamped integers to the 32-bit range: %s\n",
-                     path_.c_str(), JoinKeys(clamped).c_str());
+void FileStore::Lock() {
+    // Two copies of the game saving into one folder would each overwrite the other's progress.
+    FileSystem::LockResult result = files_.Lock(folder_ / "prefs.lock");
+    lock_ = std::move(result.lock);
+    if (result.busy) {
+        refusal_ = "another copy of the game is using the data folder " + folder_.string();
     }
 }
 
-void FileStore::MoveAside() const {
-    // Keeps every earlier corrupt file: each may hold a player's progress worth recovering.
-    std::error_code ec;
-    fs::path aside = path_.string() + ".corrupt";
-    for (int n = 1; fs::exists(fs::symlink_status(aside, ec)); ++n) {
-        aside = path_.string() + ".corrupt." + std::to_string(n);
+void FileStore::Load() {
+    // Only the copy that holds the folder changes files in it.
+    if (refusal_.empty()) {
+        files_.RemoveLeftovers(path_);
+        files_.RemoveLeftovers(backupPath_);
     }
-    fs::rename(path_, aside, ec);
-    if (ec) {
-        std::fprintf(stderr,
-                     "prefs: %s is corrupt and could not be moved to %s (%s); starting empty\n",
-                     path_.c_str(), aside.c_str(), ec.message().c_str());
-    } else {
-        std::fprintf(stderr, "prefs: %s is corrupt; moved it to %s and starting empty\n",
-                     path_.c_str(), aside.c_str());
+    const FileSystem::ReadResult read = files_.Read(path_);
+    switch (read.status) {
+        case FileSystem::ReadResult::Status::Missing:
+            return;
+        case FileSystem::ReadResult::Status::Failed:
+            // Never overwritten: it may hold the player's progress.
+            unreadable_ = true;
+            log::Warn("prefs: cannot read " + path_.string() + " (" + read.error +
+                      "); it is moved aside before the first save");
+            TakeBackup();
+            return;
+        case FileSystem::ReadResult::Status::Read:
+            Take(read.text);
+            return;
     }
+}
+
+void FileStore::Take(const std::string& text) {
+    const PrefsReader::Result read = PrefsReader::Read(text);
+    if (!read.isObject) {
+        const fs::path aside = AsidePath(".corrupt");
+        const std::string error = refusal_.empty() ? files_.Rename(path_, aside) : "the folder is in use";
+        if (error.empty()) {
+            log::Warn("prefs: " + path_.string() + " is corrupt; moved it to " + aside.string() +
+                      " and starting empty");
+        } else {
+            copyAside_ = text;
+            log::Warn("prefs: " + path_.string() + " is corrupt and could not be moved to " + aside.string() + " (" +
+                      error + "); starting empty");
+        }
+        TakeBackup();
+        return;
+    }
+    TakeEntries(read);
+    if (!read.skipped.empty()) {
+        log::Warn("prefs: " + path_.string() +
+                  ": skipped values that are not 32-bit integers or strings: " + JoinKeys(read.skipped));
+    }
+    if (!read.clamped.empty()) {
+        log::Warn("prefs: " + path_.string() + ": clamped integers to the 32-bit range: " + JoinKeys(read.clamped));
+    }
+    if (read.endsEarly) {
+        log::Warn("prefs: " + path_.string() + " breaks off after " + std::to_string(read.entries.size()) +
+                  " readable entries; kept those");
+    }
+    if (read.trailing) log::Warn("prefs: " + path_.string() + ": ignored the bytes after the closing brace");
+    if (read.Lossy() && refusal_.empty()) {
+        // The first save would drop what could not be read: keep the original now.
+        copyAside_ = text;
+        KeepAside();
+    }
+}
+
+void FileStore::TakeEntries(const PrefsReader::Result& read) {
+    for (const auto& [key, value] : read.entries) {
+        if (const int32_t* number = std::get_if<int32_t>(&value)) {
+            MemoryStore::SetInt(key, *number);
+            numericStrings_.erase(key);
+        } else {
+            const std::string& string = std::get<std::string>(value);
+            MemoryStore::SetString(key, string);
+            bool clamped = false;
+            if (PrefsReader::WholeNumber(string, &clamped)) {
+                numericStrings_.insert(key);
+            } else {
+                numericStrings_.erase(key);
+            }
+        }
+    }
+}
+
+void FileStore::TakeBackup() {
+    // An emptied or unreadable file is not the player's data while the last save's copy is whole.
+    const FileSystem::ReadResult backup = files_.Read(backupPath_);
+    if (backup.status != FileSystem::ReadResult::Status::Read) return;
+    const PrefsReader::Result read = PrefsReader::Read(backup.text);
+    if (read.Lossy()) return;
+    TakeEntries(read);
+    log::Warn("prefs: took the values of the last save from " + backupPath_.string());
+}
+
+bool FileStore::KeepAside() {
+    std::string error;
+    if (unreadable_) {
+        const fs::path aside = AsidePath(".unreadable");
+        error = files_.Rename(path_, aside);
+        if (error.empty()) {
+            unreadable_ = false;
+            log::Warn("prefs: moved the unreadable " + path_.string() + " to " + aside.string());
+        }
+    } else if (copyAside_) {
+        const fs::path aside = AsidePath(".corrupt");
+        error = files_.Replace(aside, *copyAside_);
+        if (error.empty()) {
+            copyAside_.reset();
+            log::Warn("prefs: kept the original of " + path_.string() + " as " + aside.string());
+        }
+    }
+    if (error.empty()) return true;
+    // Retried at every save, said once.
+    log::WarnOnce("prefs: not saving over " + path_.string() + " until it is kept aside (" + error +
+                  "); keeping the values in memory");
+    return false;
+}
+
+fs::path FileStore::AsidePath(const char* suffix) const {
+    // Never over an earlier one: each may hold a player's progress worth recovering.
+    const std::string base = path_.string() + suffix;
+    fs::path aside = base;
+    for (int n = 1; files_.Exists(aside); ++n) aside = base + "." + std::to_string(n);
+    return aside;
 }
 
 void FileStore::Written() {
@@ -177,45 +210,28 @@ void FileStore::Written() {
 
 void FileStore::Save() {
     unsaved_ = false;
-    nlohmann::json json = nlohmann::json::object();
-    for (const auto& [key, value] : Entries()) {
-        std::visit([&json, &key](const auto& v) { json[key] = v; }, value);
+    if (!refusal_.empty()) return;
+    std::string error = files_.CreateFolder(folder_);
+    if (error.empty() && !lock_) {
+        Lock();  // the folder may only now exist
+        if (!refusal_.empty()) return;
     }
-    // Invalid UTF-8 in a key or value is replaced rather than thrown about.
-    const std::string text =
-        json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    const std::string error = ReplaceFile(text);
+    if (error.empty() && !KeepAside()) return;
+    if (error.empty()) {
+        nlohmann::json json = nlohmann::json::object();
+        for (const auto& entry : Entries()) {
+            std::visit([&json, &entry](const auto& v) { json[entry.first] = v; }, entry.second);
+        }
+        // Invalid UTF-8 in a key or value is replaced rather than thrown about.
+        const std::string text = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+        error = files_.Replace(path_, text);
+        // Written after the file, so one of the two always holds the last save whole.
+        const std::string backupError = error.empty() ? files_.Replace(backupPath_, text) : std::string();
+        if (!backupError.empty()) log::WarnOnce("prefs: could not keep a copy of the last save (" + backupError + ")");
+    }
     if (!error.empty()) {
-        std::fprintf(stderr, "prefs: could not save %s (%s); keeping the values in memory\n",
-                     path_.c_str(), error.c_str());
+        log::Warn("prefs: could not save " + path_.string() + " (" + error + "); keeping the values in memory");
     }
-}
-
-std::string FileStore::ReplaceFile(const std::string& text) const {
-    const int fd = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return Failure("open", tempPath_, errno);
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    int error = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        ::unlink(tempPath_.c_str());
-        return Failure("write", tempPath_, error);
-    }
-    if (::rename(tempPath_.c_str(), path_.c_str()) != 0) {
-        error = errno;
-        ::unlink(tempPath_.c_str());
-        return Failure("rename to", path_, error);
-    }
-    // The rename itself is durable only once the folder is synced.
-    const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) return Failure("open", folder_, errno);
-    ok = ::fsync(dir) == 0;
-    error = errno;
-    ::close(dir);
-    return ok ? std::string() : Failure("fsync", folder_, error);
 }
 
 }  // namespace rr

@@ -9,6 +9,9 @@ JOBS="${RR_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config python3 libglm-dev nlohmann-json3-dev libstb-dev
                 libgtest-dev libgmock-dev libbenchmark-dev)
 DESKTOP_PACKAGES=(libglfw3-dev libgles-dev libopenal-dev fonts-dejavu-core libgl1-mesa-dri xvfb xauth)
+SOAK_PACKAGES=(time)  # GNU time: the soak's peak resident memory
+# The fuzz targets need clang's libFuzzer.
+FUZZ_PACKAGES=(clang)
 
 # Installs the named Debian packages that are not installed yet.
 ensure_packages() {
@@ -30,4 +33,27 @@ build_into() {
     shift
     cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
     ninja -C "$dir" -j "$JOBS"
+}
+
+# Builds the fuzz targets with clang into $FUZZ_BUILD and runs each over its seed corpus in
+# fuzz/corpus/, with the libFuzzer arguments given (new finds go to the build folder, not the
+# tree). Says so and returns when clang cannot be installed.
+FUZZ_BUILD="${RR_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}"
+run_fuzz_targets() {
+    if ! ensure_packages "${FUZZ_PACKAGES[@]}" >/dev/null 2>&1 || ! command -v clang++ >/dev/null; then
+        echo "fuzz targets skipped: clang is not installable here"
+        return 0
+    fi
+    local targets=()
+    for src in "$ROOT"/fuzz/*_fuzz.cpp; do targets+=("$(basename "$src" .cpp)"); done
+    CC=clang CXX=clang++ cmake -S "$ROOT" -B "$FUZZ_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRR_FUZZ=ON \
+        -DRR_SANITIZE=address,undefined -DRR_DESKTOP=OFF -DRR_TESTS=OFF -DRR_BENCH=OFF >/dev/null
+    ninja -C "$FUZZ_BUILD" -j "$JOBS" "${targets[@]}"
+    for name in "${targets[@]}"; do
+        local seeds="$ROOT/fuzz/corpus/$name"
+        mkdir -p "$FUZZ_BUILD/corpus/$name"
+        echo "fuzzing $name $*"
+        "$FUZZ_BUILD/$name" "$FUZZ_BUILD/corpus/$name" "$seeds" "$@" 2>"$FUZZ_BUILD/$name.log" ||
+            { tail -n 40 "$FUZZ_BUILD/$name.log"; return 1; }
+    done
 }

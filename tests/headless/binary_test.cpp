@@ -45,6 +45,7 @@ TEST_F(HeadlessBinaryTest, ShortSessionPrintsOneLineOfJsonSummary) {
     EXPECT_NEAR(summary.value("game_time", -1.0), 5.0 / 60.0, 1e-6);
     EXPECT_TRUE(summary.contains("store") && summary["store"].is_object());
     EXPECT_EQ(summary.value("ads_shown", -1), 0);
+    EXPECT_GT(summary.value("objects", -1), 50) << "the test track's objects";
 }
 
 TEST_F(HeadlessBinaryTest, WrongOptionEndsWithStatusTwoAndNamesIt) {

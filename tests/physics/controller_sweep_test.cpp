@@ -267,6 +267,8 @@ TEST_P(ControllerSweepTest, GroundedOnlyWhenRestingOnASolid) {
         {"high in the air", {0, 0.5, 0}, {0, 0, 0}, false},
         {"falling slowly in the air", {0, 0.5, 0}, {0, -0.1, 0.2}, false},
         {"jumping off the road", {0, 0.02, 0}, {0, 0.2, 0.27}, false},
+        {"jumping off the road at 300 fps", {0, 0.02, 0}, glm::dvec3(0, 9.5, 16) / 300.0, false},
+        {"jumping off the road at 1000 fps", {0, 0, 0}, glm::dvec3(0, 9.5, 16) / 1000.0, false},
         {"landing from a long fall", {0, 40, 0}, {0, -50, 0.27}, true},
         {"on the car roof", {2, 1.02, 11}, glm::dvec3(0, -0.5, 16) / 60.0, true},
         // Pressed on the roof before leaving it: grounded this frame, in the air the next.

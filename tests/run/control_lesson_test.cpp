@@ -6,6 +6,7 @@
 
 #include "platform/engine_scene.h"
 #include "platform/engine_time.h"
+#include "platform/engine_ui.h"
 #include "run/player_control_lesson.h"
 #include "runner/player_movement.h"
 #include "tests/run/run_fixture.h"
@@ -89,6 +90,26 @@ TEST_F(RunControlLesson, PauseFreezesTheShowingHintUntilItsWaitEndsInGameTime) {
     EXPECT_TRUE(HintShown("LeftRight"));
     ASSERT_TRUE(RunToGameTime(2.3));
     EXPECT_FALSE(HintShown("LeftRight"));
+}
+
+// The pause panel's shade lets the run show through; the hints of the lesson, which stand still
+// while paused, are not drawn until the run goes on.
+TEST_F(RunControlLesson, HintsAreNotDrawnWhilePaused) {
+    LoadLesson(kInGame);
+    Canvas& hints = *Find("TutorialCanvas").GetComponent<Canvas>();
+    ASSERT_TRUE(RunToGameTime(1.2));
+    ASSERT_TRUE(HintShown("LeftRight"));
+    EXPECT_TRUE(hints.isActiveAndEnabled());
+    Click("PauseButton");
+    EXPECT_FALSE(hints.isActiveAndEnabled()) << "drawn in the frame the pause came";
+    RunFor(1);
+    EXPECT_FALSE(hints.isActiveAndEnabled());
+    EXPECT_TRUE(HintShown("LeftRight"));
+    Click("ContinueButton");
+    ASSERT_TRUE(RunUntil([&] { return runner().enabled(); }, 3));
+    RunFrames(1);
+    EXPECT_TRUE(hints.isActiveAndEnabled());
+    EXPECT_TRUE(HintShown("LeftRight"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "content/layers.h"
@@ -25,6 +26,11 @@ protected:
     void LoadTrack() {
         BootAdverts(2);
         Load("Game_Scene");
+    }
+    // The engine remembers a lost focus across scenes: the next run starts with it back.
+    void RegainFocus() {
+        Script("0 focus-gained");
+        RunFrames(1);
     }
     AudioSource& Source(const std::string& object) { return *Find(object).GetComponent<AudioSource>(); }
     int SourceEvents(AudioEvent::Kind kind, const std::string& object) const {
@@ -111,17 +117,46 @@ TEST_F(RunManager, PauseFreezesTheRunAndTheCountdownRestoresThePace) {
     EXPECT_GT(gameTime(), frozenAt);
 }
 
+// The pause button's release or a lost focus in the frames around the pace's first raise, the
+// frame of the raise itself among them: the run pauses, and the countdown brings the raised pace.
+TEST_F(RunManager, APauseInTheFrameThePaceRisesStillPauses) {
+    for (const std::string event : {"click PauseButton", "focus-lost"}) {
+        for (int frame = -3; frame <= 3; ++frame) {
+            SCOPED_TRACE(event + " " + std::to_string(frame) + " frames from the raise");
+            LoadTrack();
+            const double loaded = gameTime();
+            runner().SetEnabled(false);  // no crash before the pace rises
+            const double at = 15.0 + (frame - (event == "focus-lost" ? 0 : 1)) * dt;
+            Script(std::to_string(at) + " " + event);
+            RunFor(15.5);
+            EXPECT_TRUE(Shown("PausePanel"));
+            EXPECT_EQ(Time::timeScale(), 0.0f);
+            const double frozenAt = gameTime();
+            RunFor(1);
+            EXPECT_EQ(gameTime(), frozenAt);
+            Click("ContinueButton");
+            ASSERT_TRUE(RunUntil([&] { return runner().enabled(); }, 3));
+            EXPECT_FLOAT_EQ(Time::timeScale(), manager().timeSpeed);
+            ASSERT_TRUE(RunToGameTime(loaded + 15.1));
+            EXPECT_FLOAT_EQ(Time::timeScale(), 1.025f);
+            RegainFocus();
+        }
+    }
+}
+
 // Looking away from the window pauses a run in progress, through the pause button's own
-// operation; the focus news of the very first frame, before anything started, is harmless.
+// operation; also in the scene's very first frame, which the manager hears of as it starts.
 TEST_F(RunManager, LosingTheFocusPausesOnlyARunInProgress) {
-    LoadTrack();
-    Script("0 focus-lost\n0.5 focus-lost\n");
-    RunFrames(1);
-    EXPECT_FALSE(Shown("PausePanel"));
-    RunFor(0.6);
-    EXPECT_TRUE(Shown("PausePanel"));
-    EXPECT_EQ(Time::timeScale(), 0.0f);
-    EXPECT_FALSE(runner().enabled());
+    for (const char* at : {"0", "0.5"}) {
+        SCOPED_TRACE(at);
+        LoadTrack();
+        Script(std::string(at) + " focus-lost");
+        RunFor(0.6);
+        EXPECT_TRUE(Shown("PausePanel"));
+        EXPECT_EQ(Time::timeScale(), 0.0f);
+        EXPECT_FALSE(runner().enabled());
+        RegainFocus();
+    }
 
     // A lost run has nothing to pause.
     LoadTrack();
@@ -130,6 +165,24 @@ TEST_F(RunManager, LosingTheFocusPausesOnlyARunInProgress) {
     RunFrames(2);
     EXPECT_FALSE(Shown("PausePanel"));
     EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+// Looking away as a replay loads the next run, in the frame the new scene starts or just before
+// or after: the new run starts paused rather than playing on unwatched.
+TEST_F(RunManager, AFocusLostAsTheReplayLoadsPausesTheNewRun) {
+    for (int frame = -1; frame <= 2; ++frame) {
+        SCOPED_TRACE(std::to_string(frame) + " frames from the replay's release");
+        LoadTrack();
+        ASSERT_TRUE(RunUntil([&] { return Shown("LosePanel"); }, 10));
+        RunFor(1);
+        Script("0 click LoseReplayButton\n" + std::to_string((1 + frame) * dt) + " focus-lost");
+        ASSERT_TRUE(RunUntil([&] { return manager().timeSpeed == 1 && !runner().isSmash; }, 1));
+        RunFor(3);
+        EXPECT_TRUE(Shown("PausePanel"));
+        EXPECT_EQ(Time::timeScale(), 0.0f);
+        EXPECT_FALSE(runner().isSmash);
+        RegainFocus();
+    }
 }
 
 // Looking away during the countdown goes back to the pause panel rather than running on.

@@ -1,6 +1,8 @@
 // Scripted runs on the test track, each also with the whole track moved a million units down
 // the road: crashing into and dodging each obstacle, frontal crashes at a high pace and with long
 // frames, what a slide spares, staggering side hits, and the kick back from a "Wall" barrier.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -217,23 +219,109 @@ TEST_P(RunnerTrackRun, SteeringIntoAWallKicksBack) {
     EXPECT_EQ(Pos().x, x);
 }
 
-TEST_P(RunnerTrackRun, RunningOnTopOfAWallDoesNothing) {
-    // Jump onto the "Wall" barrier: the chicken runs along its top, touching it every frame,
-    // and neither side ray sees it.
+TEST_P(RunnerTrackRun, NoJumpGetsOnTopOfAWall) {
+    // Jumps at the "Wall" barrier's near end from a few distances at the slowest, an ordinary and
+    // the fastest frame rate: each one crashes into its face. Touching it head-on, where neither
+    // side ray sees it, kicks nothing.
+    for (float fps : {30.0f, 60.0f, 300.0f}) {
+        for (double before : {7.0, 5.0, 3.0, 1.0}) {
+            SCOPED_TRACE(std::to_string(fps) + " fps, " + std::to_string(before) + " before the wall");
+            dt = 1 / fps;
+            LoadTrack(GetParam());
+            ASSERT_TRUE(RunToZ(34));
+            SwipeAndAct("up");
+            ASSERT_TRUE(RunToZ(kTrackWallZ - before));
+            ContactProbe& probe = AddContactProbe();
+            SwipeAndAct("up");
+            double highest = 0;
+            ASSERT_TRUE(RunUntil(
+                [&] {
+                    highest = std::max(highest, Pos().y);
+                    return runner().isSmash || Pos().z > kTrackWallZ + 1;
+                },
+                2));
+            EXPECT_TRUE(runner().isSmash);
+            EXPECT_LT(Pos().z, kTrackWallZ);
+            EXPECT_LT(highest, obstacles::kWallHeight);
+            EXPECT_GT(probe.wallContacts, 0);
+            EXPECT_EQ(runner().direction.x, 0);
+            EXPECT_EQ(Pos().x, 0);
+        }
+    }
+}
+
+TEST_P(RunnerTrackRun, AHopFromTheSideLandsBesideAWallNeverOnIt) {
+    ASSERT_NO_FATAL_FAILURE(RunBesideTheWall());
+    SwipeAndAct("up");
+    RunFrames(10);  // well up in the air
+    ASSERT_NO_FATAL_FAILURE(SteerIntoTheWall());
+    ASSERT_TRUE(RunUntil([&] { return Grounded() && runner().canMove; }, 2));
+    EXPECT_NEAR(Pos().y, 0, 0.05);
+    EXPECT_LT(Pos().x, -1.0);
+    EXPECT_FALSE(runner().isSmash);
+}
+
+TEST_P(RunnerTrackRun, ASlideAtTheHangingBarPassesOrCrashesNeverStandsStill) {
+    // Slides that end before the bar, at its face (the body within its skin of the face, where
+    // the high ray starts inside the bar and sees nothing) and under or past it.
+    for (int ms = 4000; ms <= 4450; ms += 10) {
+        SCOPED_TRACE("slide at " + std::to_string(ms) + " ms");
+        LoadTrack(GetParam());
+        Script("0.5 swipe left\n" + std::to_string(ms / 1000.0) + " swipe down");
+        EXPECT_TRUE(RunUntil([&] { return Pos().z > kTrackBarZ + 5 || runner().isSmash; }, 8))
+            << "standing at z " << Pos().z << " with the run going on";
+        if (runner().isSmash) {
+            EXPECT_LT(Pos().z, kTrackBarZ + obstacles::kBarDepth);
+        }
+    }
+}
+
+TEST_P(RunnerTrackRun, AKickStaysOnTheRoadAtAnyFrameTime) {
+    struct Case {
+        const char* name;
+        std::vector<Action> toTheSide;  // at 60 fps, into an outer lane beside the wall
+        const char* toWall;             // the swipe back into the wall, at the frame time tried
+    };
+    const Case cases[] = {{"FromTheLeft", {{34, "up"}, {kTrackBarZ + 10, "left"}}, "right"},
+                          {"FromTheRight", {{10, "right"}}, "left"}};
+    for (const Case& c : cases) {
+        for (float frame : {1.0f / 60, 0.1f, 1.0f / 3, 1.0f}) {
+            SCOPED_TRACE(std::string(c.name) + ", frame " + std::to_string(frame));
+            dt = 1.0f / 60;
+            LoadTrack(GetParam());
+            for (const Action& a : c.toTheSide) {
+                ASSERT_TRUE(RunToZ(a.z));
+                SwipeAndAct(a.swipe);
+            }
+            ASSERT_TRUE(Settle());
+            ASSERT_TRUE(RunToZ(kTrackWallZ + 5));
+            dt = frame;
+            Swipe(c.toWall);
+            ASSERT_TRUE(RunUntil([&] { return runner().isWallLeft || runner().isWallRight; }, 10 * dt));
+            double widest = 0;
+            ASSERT_TRUE(RunUntil(
+                [&] {
+                    widest = std::max(widest, std::abs(Pos().x));
+                    return Pos().z > kTrackWallZ + kTrackWallLength || runner().isSmash;
+                },
+                10));
+            EXPECT_FALSE(runner().isSmash);
+            EXPECT_LE(widest, 3.0) << "past the outer lane";
+            EXPECT_GE(widest, 2.0) << "not kicked back at all";
+            EXPECT_TRUE(Grounded());
+            EXPECT_NEAR(Pos().y, 0, 0.05);
+        }
+    }
+}
+
+TEST_P(RunnerTrackRun, AChickenThatFallsBelowTheRoadLosesTheRun) {
     LoadTrack(GetParam());
-    ASSERT_TRUE(RunToZ(34));
-    SwipeAndAct("up");
-    ASSERT_TRUE(RunToZ(kTrackWallZ - 6));
-    ContactProbe& probe = AddContactProbe();
-    SwipeAndAct("up");
-    ASSERT_TRUE(RunToZ(kTrackWallZ + 30));
-    EXPECT_NEAR(Pos().y, obstacles::kWallHeight, 0.05) << "on top of the barrier";
-    EXPECT_GT(probe.wallContacts, 60);
-    EXPECT_EQ(Sounds("hit"), 0);
-    EXPECT_TRUE(runner().canMove);
-    EXPECT_TRUE(runner().canHitAgan);
-    EXPECT_EQ(runner().direction.x, 0);
-    EXPECT_EQ(Pos().x, 0);
+    RunFrames(2);
+    Find("Road").SetActive(false);  // a content fault: nothing under the chicken
+    ASSERT_TRUE(RunUntil([&] { return runner().isSmash; }, 2));
+    EXPECT_LT(Pos().y, -2);
+    EXPECT_GT(Pos().y, -3);
+    EXPECT_FALSE(runner().globalCanMove);
 }
 
 INSTANTIATE_TEST_SUITE_P(RunnerTrack, RunnerTrackRun, ::testing::ValuesIn(kOrigins),

@@ -1,5 +1,5 @@
 // DataFolder: command line first, then the XDG data folder, then HOME, then the working folder.
-#include "engine/store/data_folder.h"
+#include "engine/backends/files/data_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,7 @@
 
 #include "engine/store/file_store.h"
 #include "tests/store/child_process.h"
+#include "tests/support/disk.h"
 #include "tests/support/temp_folder.h"
 
 namespace rr {
@@ -28,7 +29,7 @@ void LimitFileSize(rlim_t bytes) {
 
 // A batch over two keys, so that a torn write would also show as half a batch.
 void WriteNewValues(const fs::path& folder) {
-    FileStore store(folder);
+    FileStore store(Disk(), folder);
     store.Batch([&] {
         store.SetInt("coins", 2000000000);
         store.SetString("Clothing number", "12");
@@ -39,7 +40,7 @@ TEST(FileStoreCrash, WriterKilledAtEveryByteOffsetLeavesOldOrNewContent) {
     TempFolder folder;
     const fs::path file = folder.Path() / "prefs.json";
     {
-        FileStore store(folder.Path());
+        FileStore store(Disk(), folder.Path());
         store.Batch([&] {
             store.SetInt("coins", 150);
             store.SetString("Clothing number", "3");
@@ -68,32 +69,32 @@ TEST(FileStoreCrash, WriterKilledAtEveryByteOffsetLeavesOldOrNewContent) {
         }
         ASSERT_EQ(ReadText(file), killed ? oldText : newText);
 
-        FileStore restarted(folder.Path());
+        FileStore restarted(Disk(), folder.Path());
         EXPECT_EQ(restarted.GetInt("coins"), killed ? 150 : 2000000000);
         EXPECT_EQ(restarted.GetString("Clothing number"), killed ? "3" : "12");
         EXPECT_EQ(restarted.GetString("motto"), std::string(300, 'x'));
-        EXPECT_FALSE(fs::exists(folder.Path() / "prefs.json.tmp"));
+        EXPECT_TRUE(TemporaryFiles(folder.Path()).empty());
         ASSERT_FALSE(fs::exists(folder.Path() / "prefs.json.corrupt"));
     }
 }
 
-TEST(FileStoreCrash, WriterKilledAtRandomPointsLeavesTheLastOrNextValue) {
+TEST(FileStoreCrash, WriterKilledAtRandomPointsNeverGoesBackwards) {
     TempFolder folder;
     const fs::path file = folder.Path() / "prefs.json";
     const std::string padding(30000, 'p');
     {
-        FileStore store(folder.Path());
+        FileStore store(Disk(), folder.Path());
         store.SetString("padding", padding);
     }
     std::mt19937 random(20240611);
     int32_t onDisk = 0;
-    for (int round = 0; round < 25; ++round) {
+    for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE(round);
         int progress[2];
         ASSERT_EQ(::pipe(progress), 0);
         ChildProcess child([&] {
             ::close(progress[0]);
-            FileStore store(folder.Path());
+            FileStore store(Disk(), folder.Path());
             for (int32_t value = store.GetInt("coins") + 1;; ++value) {
                 store.SetInt("coins", value);
                 if (::write(progress[1], &value, sizeof value) != sizeof value) return;
@@ -128,12 +129,14 @@ TEST(FileStoreCrash, WriterKilledAtRandomPointsLeavesTheLastOrNextValue) {
         const int status = child.Wait();
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
 
-        FileStore restarted(folder.Path());
+        FileStore restarted(Disk(), folder.Path());
         const int32_t loaded = restarted.GetInt("coins");
         EXPECT_TRUE(loaded == reported || loaded == reported + 1)
             << "loaded " << loaded << ", last reported write " << reported;
         EXPECT_EQ(restarted.GetString("padding"), padding);
+        ASSERT_GE(loaded, onDisk) << "the store went backwards";
         ASSERT_FALSE(fs::exists(folder.Path() / "prefs.json.corrupt"));
+        EXPECT_TRUE(TemporaryFiles(folder.Path()).empty());
         onDisk = loaded;
     }
 }
@@ -141,13 +144,13 @@ TEST(FileStoreCrash, WriterKilledAtRandomPointsLeavesTheLastOrNextValue) {
 TEST(FileStoreCrash, DiskFullKeepsTheOldFileAndTheValueInMemory) {
     TempFolder folder;
     const fs::path file = folder.Path() / "prefs.json";
-    FileStore(folder.Path()).SetInt("coins", 150);
+    FileStore(Disk(), folder.Path()).SetInt("coins", 150);
     const std::string oldText = ReadText(file);
 
     ChildProcess child([&] {
         // Ignored, SIGXFSZ turns into EFBIG from write(), as a full disk gives ENOSPC.
         ::signal(SIGXFSZ, SIG_IGN);
-        FileStore store(folder.Path());
+        FileStore store(Disk(), folder.Path());
         LimitFileSize(4);
         store.SetInt("coins", 151);
         ::_exit(store.GetInt("coins") == 151 ? 0 : 1);
@@ -156,7 +159,7 @@ TEST(FileStoreCrash, DiskFullKeepsTheOldFileAndTheValueInMemory) {
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the value must stay set in memory";
     EXPECT_EQ(ReadText(file), oldText);
-    EXPECT_FALSE(fs::exists(folder.Path() / "prefs.json.tmp"));
+    EXPECT_TRUE(TemporaryFiles(folder.Path()).empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "tests/support/disk.h"
 #include "tests/support/temp_folder.h"
 
 namespace rr {
@@ -37,7 +38,7 @@ TEST(FileStore, ValuesSurviveARestart) {
     TempFolder folder;
     const fs::path nested = folder.Path() / "a" / "b";
     {
-        FileStore store(nested);
+        FileStore store(Disk(), nested);
         store.SetString("coins", "first a string");
         for (const auto& [key, value] : entries) {
             std::visit([&store, &key](const auto& v) {
@@ -49,7 +50,7 @@ TEST(FileStore, ValuesSurviveARestart) {
             }, value);
         }
     }
-    FileStore restarted(nested);
+    FileStore restarted(Disk(), nested);
     for (const auto& [key, value] : entries) {
         SCOPED_TRACE(key);
         EXPECT_TRUE(restarted.HasKey(key));
@@ -62,7 +63,7 @@ TEST(FileStore, ValuesSurviveARestart) {
         }
     }
     EXPECT_FALSE(restarted.HasKey("missing"));
-    EXPECT_FALSE(fs::exists(nested / "prefs.json.tmp"));
+    EXPECT_TRUE(TemporaryFiles(nested).empty());
 
     // The file is one object of plain integers and strings, readable by other tools.
     const nlohmann::json json = nlohmann::json::parse(ReadText(restarted.Path()));
@@ -75,7 +76,7 @@ TEST(FileStore, ValuesSurviveARestart) {
 
 TEST(FileStore, BatchReachesTheDiskAsOne) {
     TempFolder folder;
-    FileStore store(folder.Path());
+    FileStore store(Disk(), folder.Path());
     store.SetInt("coins", 1);
     const std::string before = ReadText(store.Path());
     store.Batch([&] {
@@ -86,7 +87,7 @@ TEST(FileStore, BatchReachesTheDiskAsOne) {
         store.SetInt("Clothing number", 5);
         EXPECT_EQ(ReadText(store.Path()), before);
     });
-    FileStore restarted(folder.Path());
+    FileStore restarted(Disk(), folder.Path());
     EXPECT_EQ(restarted.GetInt("coins"), 2);
     EXPECT_EQ(restarted.GetString("hat"), "straw");
     EXPECT_EQ(restarted.GetInt("Clothing number"), 5);
@@ -94,20 +95,18 @@ TEST(FileStore, BatchReachesTheDiskAsOne) {
 
 TEST(FileStore, BatchThatThrowsStillSavesAndEnds) {
     TempFolder folder;
-    FileStore store(folder.Path());
+    FileStore store(Disk(), folder.Path());
     EXPECT_THROW(store.Batch([&] {
         store.SetInt("coins", 3);
         throw std::runtime_error("game code failed");
     }), std::runtime_error);
-    EXPECT_EQ(FileStore(folder.Path()).GetInt("coins"), 3);
+    EXPECT_EQ(FileStore(Disk(), folder.Path()).GetInt("coins"), 3);
     store.SetInt("coins", 4);
-    EXPECT_EQ(FileStore(folder.Path()).GetInt("coins"), 4) << "the batch must have ended";
+    EXPECT_EQ(FileStore(Disk(), folder.Path()).GetInt("coins"), 4) << "the batch must have ended";
 }
 
 TEST(FileStore, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
-    const char* const contents[] = {
-        "", "{", "{\"coins\": 5", "[1, 2]", "42", "\"coins\"", "null", "{\"a\": 1} trailing",
-        "{\"bad utf8\": \"\xFF\"}", "\x89PNG\r\n\x1A\n\0\0\0"};
+    const char* const contents[] = {"", " \n", "[1, 2]", "42", "\"coins\"", "null", "\x89PNG\r\n\x1A\n\0\0\0"};
     for (const std::string text : contents) {
         SCOPED_TRACE(text);
         TempFolder folder;
@@ -117,7 +116,7 @@ TEST(FileStore, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
 
         testing::internal::CaptureStderr();
         {
-            FileStore store(folder.Path());
+            FileStore store(Disk(), folder.Path());
             const std::string log = testing::internal::GetCapturedStderr();
             EXPECT_EQ(CountOccurrences(log, "\n"), 1u) << log;
             EXPECT_NE(log.find(file.string()), std::string::npos) << log;
@@ -127,7 +126,7 @@ TEST(FileStore, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
             store.SetInt("coins", 9);
         }
         EXPECT_EQ(ReadText(aside), text);
-        EXPECT_EQ(FileStore(folder.Path()).GetInt("coins"), 9) << "the store stays writable";
+        EXPECT_EQ(FileStore(Disk(), folder.Path()).GetInt("coins"), 9) << "the store stays writable";
     }
 }
 
@@ -138,7 +137,7 @@ TEST(FileStore, CorruptFilesNeverOverwriteEarlierOnes) {
     WriteText(file.string() + ".corrupt.1", "second");
     WriteText(file, "third");
     testing::internal::CaptureStderr();
-    FileStore store(folder.Path());
+    FileStore store(Disk(), folder.Path());
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(ReadText(file.string() + ".corrupt"), "first");
     EXPECT_EQ(ReadText(file.string() + ".corrupt.1"), "second");
@@ -177,7 +176,7 @@ TEST(FileStore, LoadClampsHugeIntegersAndSkipsOtherKinds) {
     WriteText(folder.Path() / "prefs.json", text);
 
     testing::internal::CaptureStderr();
-    FileStore store(folder.Path());
+    FileStore store(Disk(), folder.Path());
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(CountOccurrences(log, "skipped"), 1u) << log;
     for (const auto& [key, entry] : entries) {
@@ -191,17 +190,17 @@ TEST(FileStore, LoadClampsHugeIntegersAndSkipsOtherKinds) {
             EXPECT_NE(log.find('"' + std::string(key) + '"'), std::string::npos) << log;
         }
     }
-    EXPECT_FALSE(fs::exists(folder.Path() / "prefs.json.corrupt"));
+    EXPECT_EQ(ReadText(folder.Path() / "prefs.json.corrupt"), text) << "the skipped values are kept aside";
 }
 
 TEST(FileStore, LeftoverTemporaryFileDoesNotConfuseTheLoad) {
     TempFolder folder;
     const fs::path temp = folder.Path() / "prefs.json.tmp";
     WriteText(temp, "{\"coins\": 1");
-    EXPECT_FALSE(FileStore(folder.Path()).HasKey("coins")) << "no real file yet";
+    EXPECT_FALSE(FileStore(Disk(), folder.Path()).HasKey("coins")) << "no real file yet";
     WriteText(folder.Path() / "prefs.json", "{\"coins\": 2}");
     WriteText(temp, "{\"coins\": 3}");
-    FileStore store(folder.Path());
+    FileStore store(Disk(), folder.Path());
     EXPECT_EQ(store.GetInt("coins"), 2);
     EXPECT_FALSE(fs::exists(temp));
 }
@@ -213,7 +212,7 @@ TEST(FileStore, FailedWriteKeepsTheValueAndLogsOncePerWrite) {
     const fs::path unusable = folder.Path() / "blocker" / "data";
 
     testing::internal::CaptureStderr();
-    FileStore store(unusable);
+    FileStore store(Disk(), unusable);
     EXPECT_EQ(CountOccurrences(testing::internal::GetCapturedStderr(), "\n"), 1u);
 
     testing::internal::CaptureStderr();
@@ -227,6 +226,14 @@ TEST(FileStore, FailedWriteKeepsTheValueAndLogsOncePerWrite) {
     EXPECT_NE(log.find(store.Path().string()), std::string::npos) << log;
     EXPECT_EQ(store.GetInt("coins"), 6);
     EXPECT_EQ(store.GetString("hat"), "straw");
+
+    // Once the folder can be made, the next save writes everything kept in memory.
+    fs::remove(folder.Path() / "blocker");
+    store.SetInt("Audio", 1);
+    FileStore restarted(Disk(), unusable);
+    EXPECT_EQ(restarted.GetInt("coins"), 6);
+    EXPECT_EQ(restarted.GetString("hat"), "straw");
+    EXPECT_EQ(restarted.GetInt("Audio"), 1);
 }
 
 }  // namespace

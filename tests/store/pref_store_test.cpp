@@ -7,6 +7,7 @@
 
 #include "engine/store/file_store.h"
 #include "engine/store/memory_store.h"
+#include "tests/support/disk.h"
 #include "tests/support/temp_folder.h"
 
 namespace rr {
@@ -17,7 +18,7 @@ class PrefStoreTest : public testing::Test {
 protected:
     std::unique_ptr<PrefStore> Make() {
         if constexpr (std::is_same_v<Store, FileStore>) {
-            return std::make_unique<FileStore>(folder_.Path());
+            return std::make_unique<FileStore>(Disk(), folder_.Path());
         } else {
             return std::make_unique<MemoryStore>();
         }

@@ -29,4 +29,12 @@ void WriteText(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
 }
 
+std::vector<std::filesystem::path> TemporaryFiles(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with("prefs.json.tmp")) found.push_back(entry.path());
+    }
+    return found;
+}
+
 }  // namespace rr

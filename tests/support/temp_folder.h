@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace rr {
 
@@ -22,5 +23,7 @@ private:
 // Whole-file helpers for inspecting and planting store files.
 std::string ReadText(const std::filesystem::path& file);
 void WriteText(const std::filesystem::path& file, const std::string& text);
+// The store's temporary files in `folder` (prefs.json.tmp...): none once every writer is done.
+std::vector<std::filesystem::path> TemporaryFiles(const std::filesystem::path& folder);
 
 }  // namespace rr

@@ -8,6 +8,7 @@
 #include "engine/backends/desktop/gl_window.h"
 #include "engine/backends/openal/openal_output.h"
 #include "engine/backends/desktop/window_input.h"
+#include "engine/backends/files/posix_file_system.h"
 #include "engine/backends/gl/scene_renderer.h"
 #include "engine/core/engine.h"
 #include "engine/session/input_player.h"
@@ -30,11 +31,12 @@ void PaceFrame(double frameStart, int targetFps, const GlWindow& window) {
 
 int RunDesktop(const DesktopOptions& options) {
     const bool screenshot = !options.screenshotPath.empty();
-    Session session(options.run);
+    PosixFileSystem files;
+    Session session(options.run, files);
     std::string error;
     if (!session.Open(&error)) {
         std::fprintf(stderr, "roostrush: %s\n", error.c_str());
-        return 2;
+        return session.refused() ? 1 : 2;
     }
 
     GlWindow window;

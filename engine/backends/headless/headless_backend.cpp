@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/backends/files/posix_file_system.h"
 #include "engine/core/engine.h"
 #include "engine/session/input_player.h"
 #include "engine/session/session.h"
@@ -10,11 +11,12 @@
 namespace rr {
 
 int RunHeadless(const RunOptions& options) {
-    Session session(options);
+    PosixFileSystem files;
+    Session session(options, files);
     std::string error;
     if (!session.Open(&error)) {
         std::fprintf(stderr, "roostrush: %s\n", error.c_str());
-        return 2;
+        return session.refused() ? 1 : 2;
     }
     Engine engine(session.store(), session.seed());
     if (!session.Start(engine, session.screen())) return 2;

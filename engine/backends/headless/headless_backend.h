@@ -6,7 +6,8 @@
 
 namespace rr {
 
-// Returns the process exit status: 0, or 2 when the input script cannot be used.
+// Returns the process exit status: 0, 1 when another copy of the game holds the data folder,
+// or 2 when the input script cannot be used.
 int RunHeadless(const RunOptions& options);
 
 }  // namespace rr

@@ -1,5 +1,5 @@
 // Picks the data folder following the XDG base directory rules.
-#include "engine/store/data_folder.h"
+#include "engine/backends/files/data_folder.h"
 
 #include <cstdlib>
 

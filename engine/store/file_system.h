@@ -1,0 +1,54 @@
+// What the store needs of a file system, so that the store's logic runs wherever a backend can
+// keep a few small files. Every call reports failure as text and never throws.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace rr {
+
+// Held while the store writes to its folder; released when destroyed (or the process ends).
+class FileLock {
+public:
+    virtual ~FileLock() = default;
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    struct ReadResult {
+        enum class Status { Read, Missing, Failed };
+        Status status = Status::Missing;
+        std::string text;
+        std::string error;  // when Failed
+    };
+    // The whole of a regular file. Anything else at the path (a folder, a FIFO, a device) fails
+    // without blocking, as does a file too large to be read into memory.
+    virtual ReadResult Read(const std::filesystem::path& file) = 0;
+
+    // Each returns an empty string on success, else what failed.
+    // Creates the folder and its parents when missing.
+    virtual std::string CreateFolder(const std::filesystem::path& folder) = 0;
+    // Replaces the file's content in one step: a crash leaves the old or the new content. The
+    // temporary file is unique to this writer, so writers never share one.
+    virtual std::string Replace(const std::filesystem::path& file, const std::string& text) = 0;
+    virtual std::string Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+
+    // True also for a path that exists but cannot be read.
+    virtual bool Exists(const std::filesystem::path& path) = 0;
+    // Removes the temporary files of `file` whose writers are gone.
+    virtual void RemoveLeftovers(const std::filesystem::path& file) = 0;
+
+    struct LockResult {
+        std::unique_ptr<FileLock> lock;
+        bool busy = false;  // another process holds it
+        std::string error;  // when not locked
+    };
+    // An exclusive lock on `file` (created when missing) that other processes are refused while
+    // it is held. Locks of one process on one file are shared.
+    virtual LockResult Lock(const std::filesystem::path& file) = 0;
+};
+
+}  // namespace rr
