@@ -10,6 +10,11 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config python3 libglm-dev nlohmann-jso
                 libgtest-dev libgmock-dev libbenchmark-dev)
 DESKTOP_PACKAGES=(libglfw3-dev libgles-dev libopenal-dev fonts-dejavu-core libgl1-mesa-dri xvfb xauth)
 SOAK_PACKAGES=(time)  # GNU time: the soak's peak resident memory
+# The web page: Debian's emscripten (offline once acorn is there); its end-to-end test drives
+# Debian's Chromium through playwright-core from npm.
+WEB_PACKAGES=(emscripten node-acorn)
+WEB_TEST_PACKAGES=(chromium npm)
+WEB_BUILD="${RR_WEB_BUILD_DIR:-$ROOT/build-web}"
 # The fuzz targets need clang's libFuzzer.
 FUZZ_PACKAGES=(clang)
 
