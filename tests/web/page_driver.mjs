@@ -23,12 +23,10 @@ export async function serve(folder = site) {
     throw new Error('the static server did not start');
 }
 
-// Headless Chromium drawing WebGL2 through SwiftShader; `fast` lifts the display's frame pace so
-// frame times show the work.
-export async function launch({ fast = false } = {}) {
+// Headless Chromium drawing WebGL2 through SwiftShader.
+export async function launch() {
     const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required'];
     if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-    if (fast) args.push('--disable-gpu-vsync', '--disable-frame-rate-limit');
     return chromium.launch({ executablePath: chromiumPath, headless: true, args });
 }
 
@@ -42,14 +40,17 @@ export async function waitForFirstFrame(page, timeout = 30000) {
 
 export const summary = (page) => page.evaluate(() => window.rrSummary());
 
-// Polls the page's summary until `test` holds for it; the last summary.
-export async function waitForSummary(page, test, what, timeout = 60000) {
-    const until = Date.now() + timeout;
-    for (;;) {
+// Resolves once the page has drawn its next frame.
+export const nextFrame = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
+
+// Reads the page's summary after each frame until `test` holds for it; that summary. Gives up
+// after `frames` frames (the page's frames are real time: a slow machine draws fewer).
+export async function waitForSummary(page, test, what, frames = 3000) {
+    for (let i = 0;; ++i) {
         const s = await summary(page);
         if (test(s)) return s;
-        if (Date.now() > until) throw new Error(`timed out waiting for ${what}; summary: ${JSON.stringify(s)}`);
-        await page.waitForTimeout(100);
+        if (i > frames) throw new Error(`no ${what} after ${frames} frames; summary: ${JSON.stringify(s)}`);
+        await nextFrame(page);
     }
 }
 
@@ -60,7 +61,7 @@ export async function swipe(page, from, to, steps = 4) {
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(0) });
     for (let i = 1; i <= steps; ++i) {
         await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(i / steps) });
-        await page.waitForTimeout(16);
+        await nextFrame(page);
     }
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     await cdp.detach();
@@ -72,7 +73,7 @@ export async function tapButton(page, name) {
     if (!at) return false;
     const cdp = await page.context().newCDPSession(page);
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...at, id: 1 }] });
-    await page.waitForTimeout(50);
+    await nextFrame(page);
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     await cdp.detach();
     return true;
