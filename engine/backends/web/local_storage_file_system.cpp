@@ -17,7 +17,7 @@ enum Entry { kMissing = 0, kRead = 1, kRefused = 2 };
 EM_JS(int, GetEntry, (const char* key, char** out), {
     try {
         const text = window.localStorage.getItem(UTF8ToString(key));
-        if (text === null) return 0;
+        if (text == = null) return 0;
         const size = lengthBytesUTF8(text) + 1;
         const buffer = _malloc(size);
         stringToUTF8(text, buffer, size);

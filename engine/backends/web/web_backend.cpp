@@ -26,9 +26,9 @@ namespace {
 // (Touch starts do not count as such a gesture on every phone: touch ends do.)
 EM_JS(void, UnlockAudioOnFirstGesture, (), {
     const unlock = function() {
-        if (AL.currentCtx && AL.currentCtx.audioCtx.state === 'suspended') AL.currentCtx.audioCtx.resume();
+        if (AL.currentCtx&& AL.currentCtx.audioCtx.state == = 'suspended') AL.currentCtx.audioCtx.resume();
     };
-    ['touchend', 'mouseup', 'keydown'].forEach(function(type) { document.addEventListener(type, unlock, true); });
+    [ 'touchend', 'mouseup', 'keydown' ].forEach(function(type) { document.addEventListener(type, unlock, true); });
 });
 
 // Tells the page (its loading bar, its test hook) that the first frame is drawn.
@@ -116,7 +116,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* rr_button_centre(const char* name) {
     if (!rect) return text.c_str();
     const rr::Vec2 centre = rect->ScreenRect(rr::game->engine->screenSize).Centre();
     const double scale = rr::game->canvas.scale();
-    text = "{\"x\":" + std::to_string(centre.x / scale) + ",\"y\":" +
-           std::to_string((rr::game->canvas.size().y - centre.y) / scale) + "}";
+    text = "{\"x\":" + std::to_string(centre.x / scale) +
+           ",\"y\":" + std::to_string((rr::game->canvas.size().y - centre.y) / scale) + "}";
     return text.c_str();
 }

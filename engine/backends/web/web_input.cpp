@@ -50,10 +50,18 @@ int WebInput::OnTouch(int type, const EmscriptenTouchEvent* event, void* self) {
         const Vec2 at = in.ToPixels(t.targetX, t.targetY);
         const int id = static_cast<int>(t.identifier);
         switch (type) {
-            case EMSCRIPTEN_EVENT_TOUCHSTART: in.touches_.Begin(id, at); break;
-            case EMSCRIPTEN_EVENT_TOUCHMOVE: in.touches_.Move(id, at); break;
-            case EMSCRIPTEN_EVENT_TOUCHEND: in.touches_.End(id, at); break;
-            default: in.touches_.End(id, at, TouchPhase::Canceled); break;
+            case EMSCRIPTEN_EVENT_TOUCHSTART:
+                in.touches_.Begin(id, at);
+                break;
+            case EMSCRIPTEN_EVENT_TOUCHMOVE:
+                in.touches_.Move(id, at);
+                break;
+            case EMSCRIPTEN_EVENT_TOUCHEND:
+                in.touches_.End(id, at);
+                break;
+            default:
+                in.touches_.End(id, at, TouchPhase::Canceled);
+                break;
         }
     }
     return EM_TRUE;  // no mouse events made up from the touch, no scrolling or zooming
@@ -91,8 +99,10 @@ int WebInput::OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, vo
 InputFrame WebInput::Take() {
     const bool away = hidden_ || canvas_.sideways();
     if (away != away_) {
-        if (away) pending_.focusLost = true;
-        else pending_.focusGained = true;
+        if (away)
+            pending_.focusLost = true;
+        else
+            pending_.focusGained = true;
         away_ = away;
     }
     InputFrame f = pending_;

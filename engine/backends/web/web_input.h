@@ -37,7 +37,7 @@ private:
     TouchTracker touches_;
     bool held_ = false;
     bool hidden_ = false;
-    bool away_ = false;  // hidden or sideways: the game has been told it lost the focus
+    bool away_ = false;                              // hidden or sideways: the game has been told it lost the focus
     std::vector<std::pair<std::string, Key>> keys_;  // the DOM's key codes
 };
 
