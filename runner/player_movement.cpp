@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/engine_gizmos.h"
+#include "platform/engine_handheld.h"
 #include "platform/engine_report.h"
 #include "platform/engine_store.h"
 #include "platform/engine_time.h"
@@ -322,6 +323,7 @@ void PlayerMovement::Lose() {
     if (stars) stars->SetActive(false);
     if (!loseSound) {
         sound_game->PlaySound_HitObs();
+        Handheld::Vibrate();
         loseSound = true;
     }
     if (music) music->Stop();

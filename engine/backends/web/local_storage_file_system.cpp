@@ -14,10 +14,11 @@ namespace {
 enum Entry { kMissing = 0, kRead = 1, kRefused = 2 };
 
 // The entry's text in *out (to be freed) when it is there.
+// clang-format off
 EM_JS(int, GetEntry, (const char* key, char** out), {
     try {
         const text = window.localStorage.getItem(UTF8ToString(key));
-        if (text == = null) return 0;
+        if (text === null) return 0;
         const size = lengthBytesUTF8(text) + 1;
         const buffer = _malloc(size);
         stringToUTF8(text, buffer, size);
@@ -27,7 +28,9 @@ EM_JS(int, GetEntry, (const char* key, char** out), {
         return 2;
     }
 });
+// clang-format on
 
+// clang-format off
 EM_JS(bool, SetEntry, (const char* key, const char* text), {
     try {
         window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
@@ -36,7 +39,9 @@ EM_JS(bool, SetEntry, (const char* key, const char* text), {
         return false;
     }
 });
+// clang-format on
 
+// clang-format off
 EM_JS(bool, RemoveEntry, (const char* key), {
     try {
         window.localStorage.removeItem(UTF8ToString(key));
@@ -45,6 +50,7 @@ EM_JS(bool, RemoveEntry, (const char* key), {
         return false;
     }
 });
+// clang-format on
 
 class NoLock final : public FileLock {};
 

@@ -13,6 +13,7 @@
 #include "engine/backends/web/web_canvas.h"
 #include "engine/backends/web/web_input.h"
 #include "engine/core/engine.h"
+#include "engine/core/handheld_motor.h"
 #include "engine/session/session.h"
 #include "engine/session/session_summary.h"
 #include "platform/engine_object.h"
@@ -24,17 +25,28 @@ namespace {
 
 // Browsers hold Web Audio until the page is touched; the first touch, click or key lifts that.
 // (Touch starts do not count as such a gesture on every phone: touch ends do.)
+// clang-format off
 EM_JS(void, UnlockAudioOnFirstGesture, (), {
     const unlock = function() {
-        if (AL.currentCtx&& AL.currentCtx.audioCtx.state == = 'suspended') AL.currentCtx.audioCtx.resume();
+        if (AL.currentCtx && AL.currentCtx.audioCtx.state === 'suspended') AL.currentCtx.audioCtx.resume();
     };
-    [ 'touchend', 'mouseup', 'keydown' ].forEach(function(type) { document.addEventListener(type, unlock, true); });
+    ['touchend', 'mouseup', 'keydown'].forEach(function(type) { document.addEventListener(type, unlock, true); });
 });
+// clang-format on
+
+// A crash's buzz, where the browser can (phones mostly; never before the page is first touched).
+// clang-format off
+EM_JS(void, Buzz, (), {
+    if (navigator.vibrate) navigator.vibrate(200);
+});
+// clang-format on
 
 // Tells the page (its loading bar, its test hook) that the first frame is drawn.
+// clang-format off
 EM_JS(void, ReportFirstFrame, (), {
     if (Module.onFirstFrame) Module.onFirstFrame();
 });
+// clang-format on
 
 // Local storage keys the store's files by path: a short folder keeps them readable.
 RunOptions InLocalStorage(RunOptions options) {
@@ -92,6 +104,7 @@ int RunWeb(const RunOptions& options) {
     if (g.sound.Open()) g.engine->audio.SetOutput(&g.sound);
     g.engine->audio.recordEvents = false;
     UnlockAudioOnFirstGesture();
+    Handheld::SetMotor(Buzz);
     if (!g.session.Start(*g.engine, Vec2(g.canvas.size()))) return 2;
     emscripten_set_main_loop(Frame, 0, EM_TRUE);
     return 0;

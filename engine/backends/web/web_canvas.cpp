@@ -11,10 +11,12 @@ namespace rr {
 namespace {
 
 // The page shows its "turn your phone" hint on the same query.
+// clang-format off
 EM_JS(bool, HeldSideways, (), {
     if (!Module.sideways) Module.sideways = window.matchMedia('(orientation: landscape) and (pointer: coarse)');
     return Module.sideways.matches;
 });
+// clang-format on
 
 }  // namespace
 

@@ -99,10 +99,7 @@ int WebInput::OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, vo
 InputFrame WebInput::Take() {
     const bool away = hidden_ || canvas_.sideways();
     if (away != away_) {
-        if (away)
-            pending_.focusLost = true;
-        else
-            pending_.focusGained = true;
+        (away ? pending_.focusLost : pending_.focusGained) = true;
         away_ = away;
     }
     InputFrame f = pending_;
