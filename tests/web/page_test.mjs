@@ -1,5 +1,6 @@
 // The phone page end to end in headless Chromium with touch: a swipe moves the chicken a lane, a
-// run is lost, replay is pressed by touch, and a reload finds the coins and the high score kept.
+// run is lost, the advert after it is closed and replay is pressed by touch, the run pauses when
+// the page is hidden or turned sideways, and a reload finds the coins and the high score kept.
 // The screenshots land in $RR_WEB_SHOTS for a person to look at.
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
@@ -39,8 +40,7 @@ after(async () => {
 });
 
 test('a swipe by touch moves the chicken a lane', async () => {
-    // No advert: the lose panel opens straight after the crash.
-    await page.goto(server.url + '?ad-fill=never');
+    await page.goto(server.url);
     await page_driver.waitForFirstFrame(page);
     const start = await summary(page);
     assert.equal(start.scene, 'TestTrack_Scene');
@@ -50,8 +50,12 @@ test('a swipe by touch moves the chicken a lane', async () => {
     await shoot('run');
 });
 
-test('the run is lost and replay is pressed by touch', async () => {
+test('the run is lost, the advert closed and replay pressed by touch', async () => {
     await waitForSummary(page, (s) => s.lost, 'the crash');
+    // The first run's loss is followed by an advert (the simulated network fills at once).
+    await waitForSummary(page, (s) => s.ads_shown === 1, 'the advert');
+    await shoot('advert');
+    assert.ok(await page_driver.tapButton(page, 'AdCloseButton'));
     await page.waitForFunction(() => window.rrButtonCentre('LoseReplayButton') !== null, null, { timeout: 60000 });
     await shoot('lose');
     const lost = await summary(page);
