@@ -101,3 +101,22 @@ test('a reload finds the coins and the high score kept', async () => {
     assert.equal(after.numberOfCoins, before.numberOfCoins);
     assert.deepEqual(problems, []);
 });
+
+test('in a desktop browser a mouse drag and the arrow keys change lanes', async () => {
+    const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
+    const desktop = await context.newPage();
+    await desktop.goto(server.url + '?ad-fill=never');
+    await page_driver.waitForFirstFrame(desktop);
+    const start = await page_driver.summary(desktop);
+    await desktop.mouse.move(300, 500);
+    await desktop.mouse.down();
+    for (const x of [260, 220, 180]) {
+        await desktop.mouse.move(x, 500);
+        await page_driver.nextFrame(desktop);
+    }
+    await desktop.mouse.up();
+    await waitForSummary(desktop, (s) => s.lane === start.lane - 1, 'the lane to the left');
+    await desktop.keyboard.press('ArrowRight');
+    await waitForSummary(desktop, (s) => s.lane === start.lane, 'the middle lane again');
+    await context.close();
+});
