@@ -1,7 +1,10 @@
-// core_bench: what the engine core costs per frame with 1,000 objects that each update one
-// component and 200 routines waiting for varied times, so that some resume in every frame.
-// Besides Google Benchmark's table it prints `core.frame_us: <mean> us`, timed over 20,000
-// frames after a warm-up.
+// core_bench: what the engine core costs per frame.
+//   core.frame_us: 1,000 objects that each update one component and 200 routines waiting for
+//                  varied times, so that some resume in every frame (1/60 s frames)
+//   core.moving_frame_us, core.moving_frame_us_10k: 1,000 (10,000) objects under one parent,
+//                  each moved by its own update, and 200 routines that wait 0.5 s and start
+//                  again (1/300 s frames)
+// Each is a mean over many frames after a warm-up.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -27,6 +30,12 @@ public:
 
 protected:
     void Update() override { angle += Time::deltaTime(); }
+};
+
+// Moves its object a little along its own forward axis every frame.
+class Mover : public Component {
+protected:
+    void Update() override { transform().Translate({0, 0, Time::deltaTime()}); }
 };
 
 Routine Waiter(float seconds, long long* resumes) {
@@ -64,6 +73,38 @@ private:
     Engine engine_{store_, 1};
 };
 
+// A timer that runs out after half a second and starts a fresh copy of itself.
+Routine Timer(Component& owner) {
+    co_await Wait(0.5f);
+    owner.StartRoutine(Timer(owner));
+}
+
+// One engine with the moving-objects scene loaded.
+class MovingScene {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 300.0f;
+
+    explicit MovingScene(int objects) {
+        SceneManager::Register("CoreMovingBench_Scene", [objects](Scene& s) {
+            GameObject& parent = s.CreateObject("Movers");
+            for (int i = 0; i < objects; ++i) {
+                GameObject& o = parent.CreateChild("Mover" + std::to_string(i));
+                o.transform().SetLocalPosition({i % 10, 0, i / 10});
+                o.AddComponent<Mover>();
+            }
+        });
+        engine_.loader.LoadNow(engine_, "CoreMovingBench_Scene");
+        auto& owner = engine_.scene()->Find("Movers")->AddComponent<Spinner>();
+        for (int i = 0; i < kRoutines; ++i) owner.StartRoutine(Timer(owner));
+    }
+
+    void Frame() { engine_.RunFrame(kFrameSeconds, {}); }
+
+private:
+    MemoryStore store_;
+    Engine engine_{store_, 1};
+};
+
 void BM_CoreFrame(benchmark::State& state) {
     CoreScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (int i = 0; i < 120; ++i) scene.Frame();
@@ -74,9 +115,22 @@ void BM_CoreFrame(benchmark::State& state) {
 BENCHMARK(BM_CoreFrame)->Args({0, 0})->Args({kObjects, 0})->Args({0, kRoutines})->Args({kObjects, kRoutines})
     ->Unit(benchmark::kMicrosecond);
 
+void BM_CoreMovingFrame(benchmark::State& state) {
+    MovingScene scene(static_cast<int>(state.range(0)));
+    for (int i = 0; i < 300; ++i) scene.Frame();
+    for (auto _ : state) scene.Frame();
+}
+BENCHMARK(BM_CoreMovingFrame)->Arg(kObjects)->Arg(10 * kObjects)->Unit(benchmark::kMicrosecond);
+
 double MeanCoreFrameMicroseconds() {
     CoreScene scene(kObjects, kRoutines);
     return MeanFrameMicroseconds(600, 20000, [&] { scene.Frame(); });
+}
+
+// Frames of 1/300 s: a whole number of timer periods (150 frames each) is timed.
+double MeanMovingFrameMicroseconds(int objects, int frames) {
+    MovingScene scene(objects);
+    return MeanFrameMicroseconds(300, frames, [&] { scene.Frame(); });
 }
 
 }  // namespace
@@ -88,5 +142,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     rr::PrintFigure("core.frame_us", rr::MeanCoreFrameMicroseconds(), "us", 2);
+    rr::PrintFigure("core.moving_frame_us", rr::MeanMovingFrameMicroseconds(rr::kObjects, 15000), "us", 2);
+    rr::PrintFigure("core.moving_frame_us_10k", rr::MeanMovingFrameMicroseconds(10 * rr::kObjects, 3000), "us", 1);
     return 0;
 }

@@ -4,20 +4,28 @@
 //   render.frame_ms_median, render.frame_ms_p99: milliseconds per frame
 //   render.draw_calls, render.triangles: the most of any of those frames
 //   render.first_frame_ms: from the start of main to the first frame swapped (window, renderer,
-//                          models, scene and the first frame's batches)
+//                          content, scene and the first frame's batches)
+//   render.process_first_frame_ms: the game program itself, from its start until it has drawn
+//                          its first frame (sound synthesis, font baking and all), measured as a
+//                          one-frame screenshot run, so it also holds writing the PNG and exiting
 // Then BM_RenderTrackFrame times frames of the same run through Google Benchmark.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "content/models/model_table.h"
-#include "content/scene_table.h"
+#include "content/content_table.h"
 #include "engine/backends/desktop/gl_window.h"
 #include "engine/backends/gl/scene_renderer.h"
 #include "engine/core/engine.h"
@@ -51,8 +59,7 @@ struct Run {
         config.hidden = true;
         config.vsync = false;  // measure the work, not the display's pace
         if (!window.Open(config) || !renderer.Init()) return false;
-        RegisterGameScenes();
-        RegisterModels();
+        RegisterContent();  // the chicken's clips too, so it runs as it does in the game
         Restart();
         return true;
     }
@@ -107,6 +114,44 @@ double Percentile(std::vector<double> values, double p) {
     return values[std::min(i, values.size() - 1)];
 }
 
+// Runs the game with `args` (no shell between: the path is the build's), its output dropped;
+// true when it exits with status 0.
+bool RunGame(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(RR_BINARY));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, RR_BINARY, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return false;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return false;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Milliseconds the game takes from its start to its first frame, the fastest of a few runs;
+// negative when it could not run.
+double ProcessFirstFrameMilliseconds() {
+    const std::string dir = "/tmp/rr-render-bench-" + std::to_string(getpid());
+    const std::vector<std::string> args = {"--screenshot", dir + "/first.png", "--frames", "1", "--data-dir", dir};
+    double best = -1;
+    for (int run = 0; run < 5; ++run) {
+        const auto start = Clock::now();
+        if (!RunGame(args)) break;
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (best < 0 || ms < best) best = ms;
+    }
+    std::filesystem::remove_all(dir);
+    return best;
+}
+
 }  // namespace
 }  // namespace rr
 
@@ -142,5 +187,11 @@ int main(int argc, char** argv) {
     std::printf("render.draw_calls: %d calls\n", drawCalls);
     std::printf("render.triangles: %d triangles\n", triangles);
     std::printf("render.first_frame_ms: %.1f ms\n", firstFrameMs);
+    const double processMs = rr::ProcessFirstFrameMilliseconds();
+    if (processMs >= 0) {
+        std::printf("render.process_first_frame_ms: %.1f ms\n", processMs);
+    } else {
+        std::fprintf(stderr, "render_bench: the game (%s) did not write its first frame\n", RR_BINARY);
+    }
     return 0;
 }

@@ -10,7 +10,6 @@
 // they are.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,17 +21,33 @@ namespace rr {
 struct AnimatorController;  // data: states, clips and transitions (content/)
 class AnimationClip;
 
+// A parameter name resolved once: the same name has the same id on every animator, so a
+// component looks its names up once and sets parameters every frame without strings.
+struct ParamId {
+    int value = -1;
+};
+
 class Animator : public Component {
 public:
     static constexpr float kCrossfadeSeconds = 0.1f;
 
-    void SetBool(const std::string& name, bool value);
-    bool GetBool(const std::string& name) const;
-    void SetTrigger(const std::string& name);
-    void ResetTrigger(const std::string& name);
-    bool IsTriggerSet(const std::string& name) const;
+    static ParamId ParamIdOf(const std::string& name);
+
+    void SetBool(ParamId id, bool value);
+    bool GetBool(ParamId id) const;
+    void SetTrigger(ParamId id);
+    void ResetTrigger(ParamId id);
+    bool IsTriggerSet(ParamId id) const;
     // How many times the trigger was raised since the scene started (for tests and debugging).
-    int TriggerCount(const std::string& name) const;
+    int TriggerCount(ParamId id) const;
+
+    // The same by name, for code that sets a parameter now and then.
+    void SetBool(const std::string& name, bool value) { SetBool(ParamIdOf(name), value); }
+    bool GetBool(const std::string& name) const { return GetBool(ParamIdOf(name)); }
+    void SetTrigger(const std::string& name) { SetTrigger(ParamIdOf(name)); }
+    void ResetTrigger(const std::string& name) { ResetTrigger(ParamIdOf(name)); }
+    bool IsTriggerSet(const std::string& name) const { return IsTriggerSet(ParamIdOf(name)); }
+    int TriggerCount(const std::string& name) const { return TriggerCount(ParamIdOf(name)); }
 
     // Starts the controller's default state at once (no crossfade). The clips and bones it names
     // are looked up at the next update, so register clips and make bones before then.
@@ -66,6 +81,14 @@ private:
         std::shared_ptr<const AnimationClip> clip;
         std::vector<int> trackBones;  // index into bones_ for each track of the clip
     };
+    // Per parameter id: a boolean, a trigger and how often it was raised, each kept apart.
+    struct Param {
+        bool value = false;
+        bool triggerSet = false;
+        int triggerCount = 0;
+    };
+    Param& ParamAt(ParamId id);
+    const Param* FindParam(ParamId id) const;  // null when never set
 
     void Bind();
     int BindBone(const std::string& name);
@@ -74,9 +97,8 @@ private:
     void ApplyPose();
 
     std::shared_ptr<const AnimatorController> controller_;
-    std::map<std::string, bool> bools_;
-    std::map<std::string, bool> triggers_;
-    std::map<std::string, int> triggerCounts_;
+    std::vector<Param> params_;
+    std::vector<std::vector<ParamId>> transitionParams_;  // per transition, per condition
     std::string state_;
     float stateTime_ = 0;
 

@@ -80,10 +80,11 @@ public:
     // World space.
     DVec3 position() const;
     void SetPosition(const DVec3& world);
-    DQuat rotation() const;
+    const DQuat& rotation() const;
     void SetRotation(const DQuat& world);
     Vec3 eulerAngles() const;
     const glm::dmat4& localToWorld() const;
+    const glm::dmat4& worldToLocal() const;
     DVec3 TransformPoint(const DVec3& local) const;
     DVec3 TransformDirection(const DVec3& local) const;  // rotation only
 
@@ -99,6 +100,8 @@ private:
     friend class GameObject;
     explicit Transform(GameObject* owner) : owner_(owner) {}
     void MarkWorldDirty();
+    // Turns a move along this object's axes by a world distance into one in its local space.
+    const glm::dmat3& ownAxesToLocal() const;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -107,7 +110,12 @@ private:
     DQuat localRotation_{1.0, 0.0, 0.0, 0.0};
     Vec3 localScale_{1.0f};
     mutable glm::dmat4 world_{1.0};
+    mutable glm::dmat4 inverse_{1.0};
+    mutable glm::dmat3 ownAxesToLocal_{1.0};  // kept with the inverse
     mutable bool worldDirty_ = true;
+    mutable DQuat rotation_{1.0, 0.0, 0.0, 0.0};
+    mutable bool inverseDirty_ = true;
+    mutable bool rotationDirty_ = true;
     uint32_t worldVersion_ = 0;
 };
 
@@ -134,12 +142,20 @@ public:
     // What this component adds to the simulator's end-of-run summary.
     virtual void Report(rr::Report&) const {}
 
+    // Lower orders update first; equal ones in the order they were made.
+    int executionOrder() const { return executionOrder_; }
+
 protected:
+    // For update order that matters: call from the constructor, before the component is added.
+    void SetExecutionOrder(int order) { executionOrder_ = order; }
+
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // The engine walks only components that have these two: the base ones note that there is
+    // none, and the component leaves that walk.
+    virtual void Update();
     // After every component's update: for what must follow where others moved (cameras).
-    virtual void LateUpdate() {}
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // The character controller on this object touched `other` during its move.
@@ -158,6 +174,10 @@ private:
     bool enabled_ = true;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool hasUpdate_ = true;
+    bool hasLateUpdate_ = true;
+    int executionOrder_ = 0;
+    uint64_t sequence_ = 0;  // when it was registered
 };
 
 class GameObject {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "platform/engine_gizmos.h"
 #include "platform/engine_handheld.h"
@@ -65,17 +66,15 @@ void PlayerMovement::Update() {
 
 void PlayerMovement::Animations() {
     if (!anim) return;
-    anim->SetBool("isGrounded", cc->isGrounded());
-    anim->SetBool("isSliding", isSliding);
-    anim->SetBool("isJumpLeft", isJumpLeft);
-    anim->SetBool("isJumpRight", isJumpRight);
-    anim->SetBool("isFlight", isFlight);
-    anim->SetBool("isSurprise", isSurprise);
-    anim->SetBool("isLanding", isLanding);
-    anim->SetBool("isFlyLeft", isFlyLeft);
-    anim->SetBool("isFlyRight", isFlyRight);
-    anim->SetBool("isHit", isHit);
-    anim->SetBool("isSmash", isSmash);
+    // Set every frame, so the names are resolved once.
+    static const ParamId ids[] = {
+        Animator::ParamIdOf("isGrounded"),  Animator::ParamIdOf("isSliding"), Animator::ParamIdOf("isJumpLeft"),
+        Animator::ParamIdOf("isJumpRight"), Animator::ParamIdOf("isFlight"),  Animator::ParamIdOf("isSurprise"),
+        Animator::ParamIdOf("isLanding"),   Animator::ParamIdOf("isFlyLeft"), Animator::ParamIdOf("isFlyRight"),
+        Animator::ParamIdOf("isHit"),       Animator::ParamIdOf("isSmash")};
+    const bool values[] = {cc->isGrounded(), isSliding, isJumpLeft, isJumpRight, isFlight, isSurprise,
+                           isLanding,        isFlyLeft, isFlyRight, isHit,       isSmash};
+    for (size_t i = 0; i < std::size(ids); ++i) anim->SetBool(ids[i], values[i]);
 }
 
 // ---- Movement ----

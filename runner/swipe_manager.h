@@ -17,6 +17,11 @@ public:
 
     // A drag longer than this many pixels is a swipe.
     static constexpr float kThreshold = 28;
+    // Before every component of the default order, so the runner acts on a swipe in the frame
+    // its flag is raised, whichever was made first.
+    static constexpr int kExecutionOrder = -100;
+
+    SwipeManager() { SetExecutionOrder(kExecutionOrder); }
 
 protected:
     void OnEnable() override;

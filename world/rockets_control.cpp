@@ -5,9 +5,12 @@ namespace rr {
 void RocketsControl::Start() { anim = gameObject().GetComponent<Animator>(); }
 
 void RocketsControl::Update() {
-    anim->SetBool("isRocketLeft", isRocketLeft);
-    anim->SetBool("isRocketRight", isRocketRight);
-    anim->SetBool("isRocketFall", isRocketFall);
+    static const ParamId left = Animator::ParamIdOf("isRocketLeft");
+    static const ParamId right = Animator::ParamIdOf("isRocketRight");
+    static const ParamId fall = Animator::ParamIdOf("isRocketFall");
+    anim->SetBool(left, isRocketLeft);
+    anim->SetBool(right, isRocketRight);
+    anim->SetBool(fall, isRocketFall);
 }
 
 }  // namespace rr

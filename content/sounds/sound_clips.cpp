@@ -1,6 +1,9 @@
 // The catalogue of clips; the builders live in effect_clips.cpp and music_clips.cpp.
 #include "content/sounds/sound_clips.h"
 
+#include <functional>
+#include <future>
+
 #include "content/sounds/effect_clips.h"
 #include "content/sounds/music_clips.h"
 
@@ -8,22 +11,32 @@ namespace rr {
 
 std::vector<SoundClipData> BuildSoundClips() {
     using namespace sounds;
+    const std::function<SoundClipData()> builders[] = {
+        Coin,
+        Hit,
+        Jump,
+        Slide,
+        LaneChange,
+        Ouch,
+        CookLaugh,
+        [] { return Roar(1); },
+        [] { return Roar(2); },
+        [] { return Roar(3); },
+        [] { return Roar(4); },
+        Score,
+        NewRecord,
+        Purchase,
+        Reward,
+        RocketLoop,
+        MusicMenu,
+        MusicGame,
+    };
+    // The clips share nothing, so each is synthesized on a thread of its own: one after another
+    // they were the longest wait of the game's start.
+    std::vector<std::future<SoundClipData>> pending;
+    for (const auto& build : builders) pending.push_back(std::async(std::launch::async, build));
     std::vector<SoundClipData> clips;
-    clips.push_back(Coin());
-    clips.push_back(Hit());
-    clips.push_back(Jump());
-    clips.push_back(Slide());
-    clips.push_back(LaneChange());
-    clips.push_back(Ouch());
-    clips.push_back(CookLaugh());
-    for (int variant = 1; variant <= 4; ++variant) clips.push_back(Roar(variant));
-    clips.push_back(Score());
-    clips.push_back(NewRecord());
-    clips.push_back(Purchase());
-    clips.push_back(Reward());
-    clips.push_back(RocketLoop());
-    clips.push_back(MusicMenu());
-    clips.push_back(MusicGame());
+    for (auto& clip : pending) clips.push_back(clip.get());
     return clips;
 }
 

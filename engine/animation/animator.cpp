@@ -1,7 +1,8 @@
 // Runs an animator's state machine once per frame on its named parameters and poses the bones
-// with the current state's clip. Lookups of clips and bones happen once per controller, so a
-// frame allocates nothing.
+// with the current state's clip. Lookups of clips, bones and parameter names happen once per
+// controller, so a frame allocates nothing.
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/assets/animation_clips.h"
 #include "platform/assets/animator_controller.h"
@@ -11,28 +12,50 @@
 
 namespace rr {
 
-void Animator::SetBool(const std::string& name, bool value) { bools_[name] = value; }
-
-bool Animator::GetBool(const std::string& name) const {
-    auto it = bools_.find(name);
-    return it != bools_.end() && it->second;
+ParamId Animator::ParamIdOf(const std::string& name) {
+    static std::unordered_map<std::string, int> ids;
+    return {ids.try_emplace(name, static_cast<int>(ids.size())).first->second};
 }
 
-void Animator::SetTrigger(const std::string& name) {
-    triggers_[name] = true;
-    ++triggerCounts_[name];
+Animator::Param& Animator::ParamAt(ParamId id) {
+    if (id.value < 0) {
+        log::WarnOnce("Animator: a parameter id that was never resolved; it is ignored");
+        static Param ignored;
+        return ignored = {};
+    }
+    const auto i = static_cast<size_t>(id.value);
+    if (i >= params_.size()) params_.resize(i + 1);
+    return params_[i];
 }
 
-void Animator::ResetTrigger(const std::string& name) { triggers_[name] = false; }
-
-bool Animator::IsTriggerSet(const std::string& name) const {
-    auto it = triggers_.find(name);
-    return it != triggers_.end() && it->second;
+const Animator::Param* Animator::FindParam(ParamId id) const {
+    const auto i = static_cast<size_t>(id.value);
+    return id.value >= 0 && i < params_.size() ? &params_[i] : nullptr;
 }
 
-int Animator::TriggerCount(const std::string& name) const {
-    auto it = triggerCounts_.find(name);
-    return it == triggerCounts_.end() ? 0 : it->second;
+void Animator::SetBool(ParamId id, bool value) { ParamAt(id).value = value; }
+
+bool Animator::GetBool(ParamId id) const {
+    const Param* p = FindParam(id);
+    return p && p->value;
+}
+
+void Animator::SetTrigger(ParamId id) {
+    Param& p = ParamAt(id);
+    p.triggerSet = true;
+    ++p.triggerCount;
+}
+
+void Animator::ResetTrigger(ParamId id) { ParamAt(id).triggerSet = false; }
+
+bool Animator::IsTriggerSet(ParamId id) const {
+    const Param* p = FindParam(id);
+    return p && p->triggerSet;
+}
+
+int Animator::TriggerCount(ParamId id) const {
+    const Param* p = FindParam(id);
+    return p ? p->triggerCount : 0;
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
@@ -53,26 +76,35 @@ void Animator::Update() {
     stateTime_ += Time::deltaTime();
     if (!controller_) return;
     if (!bound_) Bind();
-    for (const AnimatorTransition& t : controller_->transitions) {
+    for (size_t i = 0; i < controller_->transitions.size(); ++i) {
+        const AnimatorTransition& t = controller_->transitions[i];
         if (t.to == state_ || (t.from != "*" && t.from != state_)) continue;
         if (t.exitTime >= 0 && stateTime_ < t.exitTime) continue;
+        const std::vector<ParamId>& ids = transitionParams_[i];
         bool ok = true;
-        for (const AnimatorCondition& c : t.conditions)
-            ok = ok && (c.isTrigger ? IsTriggerSet(c.parameter) : GetBool(c.parameter) == c.value);
+        for (size_t k = 0; k < t.conditions.size() && ok; ++k) {
+            const AnimatorCondition& c = t.conditions[k];
+            ok = c.isTrigger ? IsTriggerSet(ids[k]) : GetBool(ids[k]) == c.value;
+        }
         if (!ok) continue;
-        for (const AnimatorCondition& c : t.conditions)
-            if (c.isTrigger) ResetTrigger(c.parameter);  // a trigger fires one transition
+        for (size_t k = 0; k < t.conditions.size(); ++k)
+            if (t.conditions[k].isTrigger) ResetTrigger(ids[k]);  // a trigger fires one transition
         EnterState(t.to);
         break;
     }
     // Triggers last one frame: one that no transition took is dropped, so a hop never plays late.
-    for (auto& [name, set] : triggers_) set = false;
+    for (Param& p : params_) p.triggerSet = false;
     ApplyPose();
 }
 
 void Animator::Bind() {
     bound_ = true;
     for (BoneBinding& b : bones_) b.animated = false;
+    transitionParams_.clear();
+    for (const AnimatorTransition& t : controller_->transitions) {
+        std::vector<ParamId>& ids = transitionParams_.emplace_back();
+        for (const AnimatorCondition& c : t.conditions) ids.push_back(ParamIdOf(c.parameter));
+    }
     states_.assign(controller_->states.size(), {});
     for (size_t i = 0; i < controller_->states.size(); ++i) {
         const AnimatorState& state = controller_->states[i];

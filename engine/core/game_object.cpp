@@ -125,6 +125,9 @@ GameObject* GameObject::FindInChildren(const std::string& name) {
 
 Transform& Component::transform() const { return owner_->transform(); }
 
+void Component::Update() { hasUpdate_ = false; }
+void Component::LateUpdate() { hasLateUpdate_ = false; }
+
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;

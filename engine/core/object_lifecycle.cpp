@@ -11,8 +11,15 @@ class ComponentHooks {
 public:
     static void OnEnable(Component& c) { c.OnEnable(); }
     static void Start(Component& c) { c.Start(); }
-    static void Update(Component& c) { c.Update(); }
-    static void LateUpdate(Component& c) { c.LateUpdate(); }
+    // False when the component has no such hook.
+    static bool Update(Component& c) {
+        c.Update();
+        return c.hasUpdate_;
+    }
+    static bool LateUpdate(Component& c) {
+        c.LateUpdate();
+        return c.hasLateUpdate_;
+    }
     static void OnDisable(Component& c) { c.OnDisable(); }
     static void OnDestroy(Component& c) { c.OnDestroy(); }
     static void OnTriggerEnter(Component& c, GameObject& o) { c.OnTriggerEnter(o); }
@@ -21,16 +28,22 @@ public:
     static void OnDrawGizmos(Component& c) { c.OnDrawGizmos(); }
     static bool& started(Component& c) { return c.started_; }
     static bool& enableCalled(Component& c) { return c.enableCalled_; }
+    static uint64_t& sequence(Component& c) { return c.sequence_; }
 };
 
 ObjectLifecycle::~ObjectLifecycle() = default;
 
 void ObjectLifecycle::Register(Component& c) {
     components_.push_back(&c);
+    const uint64_t sequence = ComponentHooks::sequence(c) = ++registered_;
+    updates_.Add(c, sequence);
+    lateUpdates_.Add(c, sequence);
     ComponentEnabled(c);
 }
 
 void ObjectLifecycle::Unregister(Component& c) {
+    updates_.Remove(c, ComponentHooks::sequence(c));
+    lateUpdates_.Remove(c, ComponentHooks::sequence(c));
     std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
     std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
     dirty_ = true;
@@ -130,17 +143,14 @@ void ObjectLifecycle::RunStarts() {
 namespace {
 // Started, switched on and on an active object: the last test keeps an inactive object still
 // even if a hook that re-parented things made the hierarchy walk miss its disable.
-bool Updates(Component* c) {
-    return c && ComponentHooks::started(*c) && ComponentHooks::enableCalled(*c) && c->gameObject().activeInHierarchy();
+bool Updates(Component& c) {
+    return ComponentHooks::started(c) && ComponentHooks::enableCalled(c) && c.gameObject().activeInHierarchy();
 }
 }  // namespace
 
 void ObjectLifecycle::RunUpdates() {
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i)
-        if (Component* c = components_[i]; Updates(c)) ComponentHooks::Update(*c);
-    for (size_t i = 0; i < n; ++i)
-        if (Component* c = components_[i]; Updates(c)) ComponentHooks::LateUpdate(*c);
+    updates_.Walk(Updates, ComponentHooks::Update);
+    lateUpdates_.Walk(Updates, ComponentHooks::LateUpdate);
     if (dirty_) Compact();
 }
 

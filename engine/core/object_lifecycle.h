@@ -3,8 +3,10 @@
 // destruction at the end of the frame.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
+#include "engine/core/hook_list.h"
 #include "platform/engine_object.h"
 
 namespace rr {
@@ -54,6 +56,9 @@ private:
     void Compact();
 
     std::vector<Component*> components_;  // creation order; null where one was removed
+    HookList updates_;
+    HookList lateUpdates_;
+    uint64_t registered_ = 0;
     std::vector<Component*> pendingStart_;
     std::vector<Ref<GameObject>> destroyQueue_;
     struct HeldBack {  // an object switched on, or one component (when set), during a build

@@ -37,6 +37,13 @@ Vec3 ToEulerDegrees(const DQuat& q) {
     }
     return Vec3(e);
 }
+// a * b for matrices whose last row is (0, 0, 0, 1), summed in the order a full product sums.
+glm::dmat4 AffineProduct(const glm::dmat4& a, const glm::dmat4& b) {
+    glm::dmat4 m;
+    for (int c = 0; c < 4; ++c) m[c] = a[0] * b[c][0] + a[1] * b[c][1] + a[2] * b[c][2];
+    m[3] += a[3];
+    return m;
+}
 // The world scale along the object's own axes, as far as a product of local scales tells it.
 Vec3 ChainScale(const Transform* t) {
     Vec3 s(1.0f);
@@ -70,8 +77,11 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::MarkWorldDirty() {
-    if (worldDirty_) return;  // a stale node's whole subtree is already stale
+    // A cache is only filled after its parent's, so below a node with nothing cached nothing is.
+    if (worldDirty_ && rotationDirty_) return;
     worldDirty_ = true;
+    inverseDirty_ = true;
+    rotationDirty_ = true;
     ++worldVersion_;
     if (owner_->hasColliders_ && Engine::exists()) Engine::Get().physics.TransformChanged(*owner_);
     for (Transform* c : children_) c->MarkWorldDirty();
@@ -79,12 +89,29 @@ void Transform::MarkWorldDirty() {
 
 const glm::dmat4& Transform::localToWorld() const {
     if (worldDirty_) {
-        glm::dmat4 local = glm::translate(glm::dmat4(1.0), localPosition_) * glm::toMat4(localRotation_) *
-                           glm::scale(glm::dmat4(1.0), glm::dvec3(localScale_));
-        world_ = parent_ ? parent_->localToWorld() * local : local;
+        // Rotation and scale, then the position: a rigid transform needs no general products.
+        const glm::dmat3 r = glm::mat3_cast(localRotation_);
+        glm::dmat4 local(1.0);
+        for (int c = 0; c < 3; ++c) local[c] = glm::dvec4(r[c] * static_cast<double>(localScale_[c]), 0.0);
+        local[3] = glm::dvec4(localPosition_, 1.0);
+        world_ = parent_ ? AffineProduct(parent_->localToWorld(), local) : local;
         worldDirty_ = false;
     }
     return world_;
+}
+
+const glm::dmat4& Transform::worldToLocal() const {
+    if (inverseDirty_) {
+        inverse_ = glm::inverse(localToWorld());
+        ownAxesToLocal_ = glm::dmat3(inverse_) * glm::mat3_cast(rotation());
+        inverseDirty_ = false;
+    }
+    return inverse_;
+}
+
+const glm::dmat3& Transform::ownAxesToLocal() const {
+    worldToLocal();
+    return ownAxesToLocal_;
 }
 
 void Transform::SetLocalPosition(const DVec3& p) {
@@ -105,10 +132,16 @@ void Transform::SetLocalScale(const Vec3& s) {
 DVec3 Transform::position() const { return DVec3(localToWorld()[3]); }
 
 void Transform::SetPosition(const DVec3& world) {
-    SetLocalPosition(parent_ ? DVec3(glm::inverse(parent_->localToWorld()) * glm::dvec4(world, 1.0)) : world);
+    SetLocalPosition(parent_ ? DVec3(parent_->worldToLocal() * glm::dvec4(world, 1.0)) : world);
 }
 
-DQuat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+const DQuat& Transform::rotation() const {
+    if (rotationDirty_) {
+        rotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+        rotationDirty_ = false;
+    }
+    return rotation_;
+}
 void Transform::SetRotation(const DQuat& world) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
@@ -118,12 +151,14 @@ DVec3 Transform::TransformPoint(const DVec3& local) const { return DVec3(localTo
 DVec3 Transform::TransformDirection(const DVec3& local) const { return rotation() * local; }
 
 void Transform::Translate(const DVec3& delta, Space space) {
+    // Along its own axes by the world distance: a scaled parent does not stretch the move. The
+    // move is made in local space, so nothing needs this object's world matrix.
     if (space == Space::World) {
-        SetPosition(position() + delta);
+        SetLocalPosition(localPosition_ + (parent_ ? DVec3(glm::dmat3(parent_->worldToLocal()) * delta) : delta));
         return;
     }
-    // Along its own axes by the world distance: a scaled parent does not stretch the move.
-    Translate(TransformDirection(delta), Space::World);
+    const DVec3 alongParentAxes = localRotation_ * delta;
+    SetLocalPosition(localPosition_ + (parent_ ? parent_->ownAxesToLocal() * alongParentAxes : alongParentAxes));
 }
 
 void Transform::Rotate(const Vec3& eulerDegrees, Space space) {

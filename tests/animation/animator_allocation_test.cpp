@@ -57,16 +57,22 @@ TEST_F(AnimatorAllocations, NoneInAFrameOnceBound) {
             AddChickenBones(rig);
             if (animated) animator.SetController(ChickenController());
         });
-        Step(2);
-        const long before = allocations.load();
-        for (int frame = 0; frame < 240; ++frame) {
-            // As the runner does each frame, with a hop, a slide and a jump along the way.
+        // As the runner does each frame, with a hop, a slide and a jump along the way.
+        const auto setParameters = [&](int frame) {
             a.SetBool("isGrounded", frame < 150 || frame > 200);
             a.SetBool("isSliding", frame >= 80 && frame < 120);
             a.SetBool("isJumpLeft", frame >= 20 && frame < 36);
             a.SetBool("isSmash", false);
             if (frame == 20) a.SetTrigger("isTjumpLeft");
             if (frame == 80) a.SetTrigger("TrSliding");
+        };
+        // The first time a name is set it is given its id and its place.
+        setParameters(20);
+        setParameters(80);
+        Step(2);
+        const long before = allocations.load();
+        for (int frame = 0; frame < 240; ++frame) {
+            setParameters(frame);
             Step();
         }
         return allocations.load() - before;

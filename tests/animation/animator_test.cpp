@@ -83,6 +83,28 @@ TEST_F(AnimatorTest, BooleansMoveTheMachineBothWays) {
     EXPECT_EQ(a.currentState(), "side");
 }
 
+// Ids resolved once stand for their names on every animator; a boolean and a trigger of one
+// name stay apart.
+TEST_F(AnimatorTest, ParameterIdsAndNamesSetTheSameParameters) {
+    Animator& a = LoadArm(UpWhileFlag());
+    const ParamId flag = Animator::ParamIdOf("flag");
+    EXPECT_EQ(Animator::ParamIdOf("flag").value, flag.value);
+    EXPECT_NE(Animator::ParamIdOf("another flag").value, flag.value);
+    a.SetBool(flag, true);
+    EXPECT_TRUE(a.GetBool("flag"));
+    Step();
+    EXPECT_EQ(a.currentState(), "up");
+    a.SetBool("flag", false);
+    EXPECT_FALSE(a.GetBool(flag));
+    a.SetTrigger(flag);
+    EXPECT_FALSE(a.GetBool(flag));
+    EXPECT_TRUE(a.IsTriggerSet("flag"));
+    EXPECT_EQ(a.TriggerCount(flag), 1);
+    EXPECT_FALSE(a.GetBool(ParamId{}));  // never resolved: reads false
+    Step();
+    EXPECT_EQ(a.currentState(), "side");
+}
+
 TEST_F(AnimatorTest, ATriggerFiresOneTransitionAndIsGoneAfterItsFrame) {
     Animator& a = LoadArm(ControllerBuilder("a")
                               .State("a", "")

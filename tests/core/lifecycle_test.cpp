@@ -11,6 +11,7 @@
 #include "platform/engine_time.h"
 #include "tests/core/core_fixture.h"
 #include "tests/core/hook_probe.h"
+#include "tests/core/late_probe.h"
 #include "tests/core/update_hook.h"
 
 namespace rr {
@@ -28,20 +29,6 @@ TEST_F(CoreLifecycleTest, EnableComesBeforeStartAndStartOnceBeforeTheFirstUpdate
     Frames(3);
     EXPECT_EQ(TakeLog(), (Log{"a.update", "a.update", "a.update"}));
 }
-
-// Logs its update and its late update.
-class LateProbe : public Component {
-public:
-    LateProbe(Log& log, std::string label) : log_(log), label_(std::move(label)) {}
-
-protected:
-    void Update() override { log_.push_back(label_ + ".update"); }
-    void LateUpdate() override { log_.push_back(label_ + ".late"); }
-
-private:
-    Log& log_;
-    std::string label_;
-};
 
 // A camera that follows must see where everything moved, even if it was made first.
 TEST_F(CoreLifecycleTest, LateUpdatesComeAfterEveryComponentsUpdate) {
@@ -66,8 +53,8 @@ TEST_F(CoreLifecycleTest, SwitchingOffAndOnBeforeTheFirstFrameStillStartsOnce) {
     a->GetComponent<HookProbe>()->SetEnabled(false);
     a->GetComponent<HookProbe>()->SetEnabled(true);
     Frames(2);
-    EXPECT_EQ(TakeLog(), (Log{"a.enable", "a.disable", "a.enable", "a.disable", "a.enable", "a.start",
-                                       "a.update", "a.update"}));
+    EXPECT_EQ(TakeLog(),
+              (Log{"a.enable", "a.disable", "a.enable", "a.disable", "a.enable", "a.start", "a.update", "a.update"}));
 }
 
 TEST_F(CoreLifecycleTest, UpdatesFollowCreationOrderWhateverTheTreeAndToggles) {
@@ -119,10 +106,18 @@ TEST_P(CoreLifecycleSwitchTest, SwitchingOffDisablesStopsUpdatesAndOnAgainDoesNo
     TakeLog();
     auto set = [&](bool on) {
         switch (GetParam().how) {
-            case SwitchOff::Component: probe->SetEnabled(on); break;
-            case SwitchOff::Object: leaf->SetActive(on); break;
-            case SwitchOff::Parent: mid->SetActive(on); break;
-            case SwitchOff::Grandparent: top->SetActive(on); break;
+            case SwitchOff::Component:
+                probe->SetEnabled(on);
+                break;
+            case SwitchOff::Object:
+                leaf->SetActive(on);
+                break;
+            case SwitchOff::Parent:
+                mid->SetActive(on);
+                break;
+            case SwitchOff::Grandparent:
+                top->SetActive(on);
+                break;
         }
     };
     set(false);

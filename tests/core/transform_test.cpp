@@ -118,6 +118,28 @@ INSTANTIATE_TEST_SUITE_P(Core, CoreTransformReparentTest,
                          ::testing::Values(ReparentCase{"WorldStays", true}, ReparentCase{"LocalStays", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Rotations, inverses and matrices are kept between changes: each read after a change of any
+// ancestor, whichever was read before, sees the change.
+TEST_F(CoreTransformTest, KeptWorldValuesFollowEveryChangeAbove) {
+    GameObject& top = Root("Top");
+    GameObject& middle = top.CreateChild("Middle");
+    GameObject& leaf = middle.CreateChild("Leaf");
+    leaf.transform().SetLocalPosition({0, 0, 1});
+    EXPECT_TRUE(SameRotation(leaf.transform().rotation(), DQuat(1, 0, 0, 0)));  // the rotation only
+    top.transform().SetLocalEulerAngles({0, 90, 0});
+    EXPECT_TRUE(SameRotation(leaf.transform().rotation(), AboutAxis(90, kY)));
+    EXPECT_TRUE(Near(leaf.transform().position(), {1, 0, 0}));
+
+    leaf.transform().Translate({0, 0, 1});  // fills the middle's inverse
+    EXPECT_TRUE(Near(leaf.transform().position(), {2, 0, 0}));
+    top.transform().SetLocalScale(Vec3(2));
+    middle.transform().SetLocalEulerAngles({0, -90, 0});
+    leaf.transform().Translate({0, 0, 1});  // by the world distance along its own axes
+    EXPECT_TRUE(Near(leaf.transform().position(), {0, 0, 5}));
+    leaf.transform().SetPosition({0, 0, 1});
+    EXPECT_TRUE(Near(leaf.transform().localPosition(), {0, 0, 0.5}));
+}
+
 TEST_F(CoreTransformTest, ReparentUnderAnInactiveParentDisablesAndACycleIsRefused) {
     GameObject& off = Root("Off");
     off.SetActive(false);

@@ -28,8 +28,8 @@ protected:
 class RunnerFixture : public GameFixture {
 protected:
     // A scripted swipe presses, then moves 30 and 60 pixels, then releases: four frames. The
-    // flag is raised in the second; the runner acts on it in the third.
-    static constexpr int kSwipeActs = 3;
+    // flag is raised in the second, and the runner acts on it in the same frame.
+    static constexpr int kSwipeActs = 2;
     static constexpr int kSwipeFrames = 4;
 
     void LoadTrack(double originZ = 0) {

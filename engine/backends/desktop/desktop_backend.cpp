@@ -14,6 +14,7 @@
 #include "engine/session/input_player.h"
 #include "engine/session/input_recorder.h"
 #include "engine/session/session.h"
+#include "platform/engine_settings.h"
 
 namespace rr {
 
@@ -44,6 +45,7 @@ int RunDesktop(const DesktopOptions& options) {
     config.width = options.windowWidth;
     config.height = options.windowHeight;
     config.hidden = screenshot;
+    config.msaaSamples = MsaaSamplesFromSetting(Settings::Get("render.msaa", "auto"));
     if (!window.Open(config)) {
         std::fprintf(stderr, "roostrush: no window could be opened; run with --headless to play without one\n");
         return 1;

@@ -1,7 +1,12 @@
 // GLFW window and OpenGL ES 3.0 context; see gl_window.h.
 #include "engine/backends/desktop/gl_window.h"
 
+#include <GLES3/gl3.h>
 #include <GLFW/glfw3.h>
+
+#include <algorithm>
+#include <charconv>
+#include <string>
 
 #include "platform/log.h"
 
@@ -36,7 +41,7 @@ GLFWwindow* CreateWindow(const GlWindowConfig& config, bool egl) {
     if (egl) glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
     glfwWindowHint(GLFW_RESIZABLE, config.resizable ? GLFW_TRUE : GLFW_FALSE);
     glfwWindowHint(GLFW_VISIBLE, config.hidden ? GLFW_FALSE : GLFW_TRUE);
-    glfwWindowHint(GLFW_SAMPLES, config.msaaSamples > 0 ? config.msaaSamples : 0);
+    glfwWindowHint(GLFW_SAMPLES, std::max(config.msaaSamples, 0));
     glfwWindowHint(GLFW_DEPTH_BITS, 24);
     GLFWmonitor* monitor = config.fullscreen && !config.hidden ? glfwGetPrimaryMonitor() : nullptr;
     int width = config.width, height = config.height;
@@ -48,7 +53,61 @@ GLFWwindow* CreateWindow(const GlWindowConfig& config, bool egl) {
     return glfwCreateWindow(width, height, config.title.c_str(), monitor, nullptr);
 }
 
+// Native context creation first; EGL is the fallback some X servers need for ES contexts.
+GLFWwindow* CreateAnyWindow(const GlWindowConfig& config) {
+    GLFWwindow* window = CreateWindow(config, false);
+    return window != nullptr ? window : CreateWindow(config, true);
+}
+
+// Automatic multisampling opens the window without it first, hidden, to learn the renderer: on
+// a software renderer that window is kept; on a real GPU it makes way for a multisampled one.
+GLFWwindow* CreateAutoMsaaWindow(const GlWindowConfig& config) {
+    GlWindowConfig probe = config;
+    probe.msaaSamples = 0;
+    probe.hidden = true;
+    GLFWwindow* window = CreateAnyWindow(probe);
+    if (window == nullptr) return nullptr;
+    glfwMakeContextCurrent(window);
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (IsSoftwareRenderer(name != nullptr ? name : "")) {
+        if (config.fullscreen && !config.hidden) {
+            GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+            const GLFWvidmode* mode = monitor != nullptr ? glfwGetVideoMode(monitor) : nullptr;
+            if (mode != nullptr)
+                glfwSetWindowMonitor(window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+        }
+        if (!config.hidden) glfwShowWindow(window);
+        return window;
+    }
+    glfwDestroyWindow(window);
+    GlWindowConfig multisampled = config;
+    multisampled.msaaSamples = kMsaaAutoSamples;
+    window = CreateAnyWindow(multisampled);
+    if (window != nullptr) return window;
+    probe.hidden = config.hidden;  // the driver refused the samples: none, as on software
+    return CreateAnyWindow(probe);
+}
+
 }  // namespace
+
+int MsaaSamplesFromSetting(std::string_view text) {
+    if (text == "auto") return kMsaaAuto;
+    if (text == "off") return 0;
+    if (text == "on") return kMsaaAutoSamples;
+    int samples = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), samples);
+    if (error == std::errc() && end == text.data() + text.size() && samples >= 0 && samples <= 16) return samples;
+    log::Warn("render.msaa: \"" + std::string(text) +
+              "\" is not auto, off, on or a sample count from 0 to 16; using auto");
+    return kMsaaAuto;
+}
+
+bool IsSoftwareRenderer(std::string_view rendererName) {
+    for (std::string_view software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+        if (rendererName.find(software) != std::string_view::npos) return true;
+    }
+    return false;
+}
 
 GlWindow::~GlWindow() { Close(); }
 
@@ -66,9 +125,7 @@ bool GlWindow::Open(const GlWindowConfig& config) {
     GlWindowConfig sized = config;
     sized.width = width;
     sized.height = height;
-    // Native context creation first; EGL is the fallback some X servers need for ES contexts.
-    window_ = CreateWindow(sized, false);
-    if (window_ == nullptr) window_ = CreateWindow(sized, true);
+    window_ = sized.msaaSamples == kMsaaAuto ? CreateAutoMsaaWindow(sized) : CreateAnyWindow(sized);
     if (window_ == nullptr) {
         log::Warn("GlWindow: could not create an OpenGL ES 3.0 window");
         glfwTerminate();

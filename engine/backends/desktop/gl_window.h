@@ -6,12 +6,23 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <string>
+#include <string_view>
 
 #include "platform/engine_input.h"
 
 struct GLFWwindow;
 
 namespace rr {
+
+// Multisampling as the window asks for it: a sample count, or automatic.
+constexpr int kMsaaAuto = -1;
+constexpr int kMsaaAutoSamples = 4;  // what automatic asks for where the GPU is real
+
+// The `render.msaa` setting's text: "auto", "off", "on" (4 samples) or a count from 0 to 16;
+// anything else is automatic.
+int MsaaSamplesFromSetting(std::string_view text);
+// Mesa's software rasterizers, where multisampling costs a third of the frame.
+bool IsSoftwareRenderer(std::string_view rendererName);
 
 struct WindowKeyEvent {
     Key key = Key::Space;
@@ -26,8 +37,8 @@ struct GlWindowConfig {
     bool resizable = true;
     bool vsync = true;
     bool fullscreen = false;
-    bool hidden = false;  // no visible window: for screenshots and benchmarks
-    int msaaSamples = 4;  // 0 for none
+    bool hidden = false;          // no visible window: for screenshots and benchmarks
+    int msaaSamples = kMsaaAuto;  // samples per pixel, 0 for none
 };
 
 class GlWindow {
