@@ -33,8 +33,12 @@ export async function launch() {
 // A phone: 390x844 CSS pixels at three device pixels each, touch first.
 export const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 
+// Milliseconds from the start of the page's load to its first frame; throws what the page
+// showed when it could not start.
 export async function waitForFirstFrame(page, timeout = 30000) {
-    await page.waitForFunction(() => window.rrFirstFrameMs !== undefined, null, { timeout, polling: 50 });
+    await page.waitForFunction(() => window.rrFirstFrameMs !== undefined || window.rrFault, null, { timeout, polling: 50 });
+    const fault = await page.evaluate(() => window.rrFault);
+    if (fault) throw new Error(`the page could not start: ${fault}`);
     return page.evaluate(() => window.rrFirstFrameMs);
 }
 
