@@ -23,9 +23,10 @@ export async function serve(folder = site) {
     throw new Error('the static server did not start');
 }
 
-// Headless Chromium drawing WebGL2 through SwiftShader.
-export async function launch() {
-    const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required'];
+// Headless Chromium drawing WebGL2 through SwiftShader, with any further switches given.
+export async function launch(switches = []) {
+    const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required',
+                  ...switches];
     if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
     return chromium.launch({ executablePath: chromiumPath, headless: true, args });
 }

@@ -120,3 +120,22 @@ test('in a desktop browser a mouse drag and the arrow keys change lanes', async 
     await waitForSummary(desktop, (s) => s.lane === start.lane, 'the middle lane again');
     await context.close();
 });
+
+test('the page says so where the address names no scene, and where WebGL 2 is missing', async () => {
+    const context = await browser.newContext(page_driver.phone);
+    const unknown = await context.newPage();
+    await unknown.goto(server.url + '?scene=Nowhere_Scene');
+    await unknown.waitForSelector('#fault:not(.hidden)');
+    assert.match(await unknown.textContent('#fault'), /no scene named "Nowhere_Scene"/);
+    await context.close();
+
+    const without = await page_driver.launch(['--disable-webgl2']);
+    try {
+        const old = await without.newPage();
+        await old.goto(server.url);
+        await old.waitForSelector('#fault:not(.hidden)');
+        assert.match(await old.textContent('#fault'), /needs WebGL 2/);
+    } finally {
+        await without.close();
+    }
+});

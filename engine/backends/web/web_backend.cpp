@@ -48,6 +48,19 @@ EM_JS(void, ReportFirstFrame, (), {
 });
 // clang-format on
 
+// The page shows why the game could not start in place of its loading bar.
+// clang-format off
+EM_JS(void, ShowFault, (const char* text), {
+    if (Module.onFault) Module.onFault(UTF8ToString(text));
+});
+// clang-format on
+
+int Fail(const std::string& why, int status) {
+    std::fprintf(stderr, "roostrush: %s\n", why.c_str());
+    ShowFault(why.c_str());
+    return status;
+}
+
 // Local storage keys the store's files by path: a short folder keeps them readable.
 RunOptions InLocalStorage(RunOptions options) {
     if (options.dataDir.empty()) options.dataDir = "roostrush";
@@ -91,21 +104,15 @@ int RunWeb(const RunOptions& options) {
     game = new WebGame(options);
     WebGame& g = *game;
     std::string error;
-    if (!g.session.Open(&error)) {
-        std::fprintf(stderr, "roostrush: %s\n", error.c_str());
-        return 2;
-    }
-    if (!g.canvas.Open() || !g.renderer.Init()) {
-        std::fprintf(stderr, "roostrush: WebGL2 is not available\n");
-        return 1;
-    }
+    if (!g.session.Open(&error)) return Fail(error, 2);
+    if (!g.canvas.Open() || !g.renderer.Init()) return Fail("WebGL 2 is not available", 1);
     g.input = std::make_unique<WebInput>(g.canvas);
     g.engine = std::make_unique<Engine>(g.session.store(), g.session.seed());
     if (g.sound.Open()) g.engine->audio.SetOutput(&g.sound);
     g.engine->audio.recordEvents = false;
     UnlockAudioOnFirstGesture();
     Handheld::SetMotor(Buzz);
-    if (!g.session.Start(*g.engine, Vec2(g.canvas.size()))) return 2;
+    if (!g.session.Start(*g.engine, Vec2(g.canvas.size()))) return Fail("the first scene cannot be loaded", 2);
     emscripten_set_main_loop(Frame, 0, EM_TRUE);
     return 0;
 }
