@@ -1,17 +1,27 @@
 #include "content/scene_table.h"
 
-#include "content/scenes/placeholder_menu_scene.h"
+#include "content/scenes/first_launch_scene.h"
+#include "content/scenes/main_menu_scene.h"
+#include "content/scenes/placeholder_wheel_scene.h"
+#include "content/scenes/start_up_scene.h"
 #include "content/scenes/test_track_scene.h"
+#include "frontend/scene_names.h"
 #include "platform/engine_scene.h"
 
 namespace rr {
 
+const char* const kFirstScene = SceneNames::kStartUp;
+
 void RegisterGameScenes() {
-    SceneManager::Register("TestTrack_Scene", BuildTestTrackScene);
-    // The test track is the game scene until the endless world is laid.
-    SceneManager::Register("Game_Scene", BuildTestTrackScene);
-    SceneManager::Register("MainMenu_Scene", BuildPlaceholderMenuScene);
-    SceneManager::Register("Wheel_of_Fortune_Scene", BuildPlaceholderWheelScene);
+    SceneManager::Register(SceneNames::kStartUp, BuildStartUpScene);
+    SceneManager::Register(SceneNames::kFirstLaunch, BuildFirstLaunchScene);
+    SceneManager::Register(SceneNames::kMainMenu, BuildMainMenuScene);
+    SceneManager::Register(SceneNames::kTestTrack, BuildTestTrackScene);
+    // The test track (which opens with the control tutorial) is the game scene and the first
+    // run's scene until the endless world is laid.
+    SceneManager::Register(SceneNames::kGame, BuildTestTrackScene);
+    SceneManager::Register(SceneNames::kFirstLaunchGame, BuildTestTrackScene);
+    SceneManager::Register(SceneNames::kWheelOfFortune, BuildPlaceholderWheelScene);
 }
 
 }  // namespace rr

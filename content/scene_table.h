@@ -1,10 +1,10 @@
-// The game's scenes by name, registered with the engine at start-up.
+// The game's scenes by name (frontend/scene_names.h), registered with the engine at start-up.
 #pragma once
 
 namespace rr {
 
-// The scene the game opens with.
-inline constexpr const char* kFirstScene = "TestTrack_Scene";
+// The scene the game opens with when no other is asked for.
+extern const char* const kFirstScene;
 
 void RegisterGameScenes();
 

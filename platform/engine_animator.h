@@ -53,6 +53,8 @@ public:
     // are looked up at the next update, so register clips and make bones before then.
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* controller() const { return controller_.get(); }
+    // The controller itself, to hand back later (an intro timeline borrows the animated object).
+    std::shared_ptr<const AnimatorController> sharedController() const { return controller_; }
     // The state the machine is in; empty without a controller.
     const std::string& currentState() const { return state_; }
     float stateTime() const { return stateTime_; }

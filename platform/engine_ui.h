@@ -46,8 +46,11 @@ public:
         }
         Vec2 Centre() const { return (min + max) * 0.5f; }
     };
-    // The rectangle on a screen of that size, in pixels with y up.
+    // The rectangle on a screen of that size, in pixels with y up. The transform's local
+    // position moves it (reference pixels) and its scale, with its parents', sizes it.
     Rect ScreenRect(Vec2 screen) const;
+    // The product of the local scales from this element up to its canvas.
+    Vec2 LossyScale() const;
 };
 
 class Text : public Component {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "frontend/scene_names.h"
 #include "platform/engine_scene.h"
 #include "platform/engine_store.h"
 #include "platform/engine_time.h"
@@ -172,8 +173,8 @@ void MenuManager::Leave(const char* scene) {
     SceneManager::LoadSceneAsync(scene);
 }
 
-void MenuManager::ReloadLevel() { Leave("Game_Scene"); }
-void MenuManager::GoToMM() { Leave("MainMenu_Scene"); }
+void MenuManager::ReloadLevel() { Leave(SceneNames::kGame); }
+void MenuManager::GoToMM() { Leave(SceneNames::kMainMenu); }
 
 void MenuManager::ReloadLevelWithAD() {
     if (adMobScript_GameScene && adMobScript_GameScene->AdvertDue()) {

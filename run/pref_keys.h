@@ -13,5 +13,10 @@ inline constexpr const char* kFirstLaunch = "FirstLaunch";      // 1 once the fi
 inline constexpr const char* kGamesShowAds = "GamesShowADS";    // advert interval
 inline constexpr const char* kNumberForAds = "NumberForADS";    // advert counter
 inline constexpr const char* kCheckRockets = "CheckRockets";    // 1 = rocket taken this scene
+// The menu's settings panel.
+inline constexpr const char* kMusicVolume = "MusicVolumeDb";      // menu group, decibels
+inline constexpr const char* kEffectsVolume = "EffectsVolumeDb";  // game group, decibels
+inline constexpr const char* kVibration = "Vibration";            // 1 = on (absent = on)
+inline constexpr const char* kLeftHanded = "LeftHanded";          // 1 = in-run buttons on the left
 
 }  // namespace rr::PrefKeys

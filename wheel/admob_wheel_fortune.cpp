@@ -1,5 +1,6 @@
 #include "wheel/admob_wheel_fortune.h"
 
+#include "frontend/scene_names.h"
 #include "platform/engine_scene.h"
 #include "platform/engine_settings.h"
 #include "platform/engine_time.h"
@@ -36,7 +37,7 @@ void AdMob_WheelFortune::ShowInterstitialAd() {
 
 void AdMob_WheelFortune::HandleOnAdClosed() {
     Time::SetTimeScale(1);
-    SceneManager::LoadSceneAsync("Wheel_of_Fortune_Scene");
+    SceneManager::LoadSceneAsync(SceneNames::kWheelOfFortune);
 }
 
 }  // namespace rr

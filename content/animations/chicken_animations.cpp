@@ -19,11 +19,6 @@ namespace {
 const Vec3 kNone{0, 0, 0};
 const Vec3 kFlat{1, 1, 1};
 
-// Both wings at a spread angle: the left one rolls by -angle, the right one by +angle.
-void Wings(AnimationClip& c, float t, float left, float right) {
-    c.Key("wing_l", t, kNone, {0, 0, -left});
-    c.Key("wing_r", t, kNone, {0, 0, right});
-}
 void Legs(AnimationClip& c, float t, const Vec3& offset, float left, float right, const Vec3& scale = kFlat) {
     c.Key("leg_l", t, offset, {left, 0, 0}, scale);
     c.Key("leg_r", t, offset, {right, 0, 0}, scale);
@@ -226,6 +221,11 @@ constexpr StateClip kStateClips[] = {
 std::string ClipName(const char* state) { return std::string("chicken_") + state; }
 
 }  // namespace
+
+void Wings(AnimationClip& c, float t, float left, float right) {
+    c.Key("wing_l", t, kNone, {0, 0, -left});
+    c.Key("wing_r", t, kNone, {0, 0, right});
+}
 
 std::vector<Transform*> AddChickenBones(GameObject& model) {
     static const Skeleton skeleton = BuildChicken().skeleton;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/assets/animation_clip.h"
 #include "platform/assets/animator_controller.h"
 #include "platform/engine_object.h"
 
@@ -21,6 +22,10 @@ std::vector<Transform*> AddChickenBones(GameObject& model);
 // The chicken's state machine, shared by every chicken: states run, jump, fast_fall, hop_left,
 // hop_right, slide, hit, smash, flight, fly_left, fly_right, surprise, landing.
 std::shared_ptr<const AnimatorController> ChickenController();
+
+// Keys both wings of a chicken clip at a spread angle: the left one rolls by -left, the right
+// one by +right.
+void Wings(AnimationClip& c, float t, float left, float right);
 
 // Registers the clips ChickenController() plays ("chicken_run", ...).
 void RegisterChickenClips();

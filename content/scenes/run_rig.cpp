@@ -5,6 +5,7 @@
 #include "content/animations/rocket_pack_animations.h"
 #include "content/layers.h"
 #include "content/scenes/ui_builder.h"
+#include "frontend/settings_panel_mm.h"
 #include "platform/engine_animator.h"
 #include "platform/engine_audio.h"
 #include "platform/engine_camera.h"
@@ -139,8 +140,11 @@ void BuildRunInterface(GameObject& canvasObject, MenuManager& m, PlayerMovement&
     p.coinText = &ui::Label(inform, "CoinText", {{1, 1}, {-150, -40}, {300, 110}, {1, 1}}, "0", 96, kGold,
                             Text::Align::Right);
 
-    Button& pauseButton = ui::MakeButton(canvasObject, "PauseButton", {{0.5f, 1}, {0, -40}, {150, 150}, {0.5f, 1}},
-                                         "II", kButtonBlue, [&m] { m.PauseOn(); });
+    // A left-handed player gets the pause button under the left thumb.
+    const Place pausePlace = SettingsPanel_MM::LeftHanded() ? Place{{0, 0}, {40, 60}, {150, 150}, {0, 0}}
+                                                            : Place{{0.5f, 1}, {0, -40}, {150, 150}, {0.5f, 1}};
+    Button& pauseButton =
+        ui::MakeButton(canvasObject, "PauseButton", pausePlace, "II", kButtonBlue, [&m] { m.PauseOn(); });
     pauseButton.shortcuts = {Key::Escape, Key::P};
     m.pauseButton = &pauseButton.gameObject();
 

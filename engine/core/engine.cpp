@@ -38,11 +38,13 @@ void Engine::ReplaceScene(std::unique_ptr<Scene> next) {
     scene_ = next ? std::move(next) : std::make_unique<Scene>("");
     old.reset();
     physics.Clear();
+    tweens.Clear();
 }
 
 void Engine::RunFrame(float realSeconds, const InputFrame& frameInput) {
     // 1. Input and the clock. An advert on screen takes every press for itself.
     time.Advance(realSeconds);
+    localClock.Tick(time.unscaledDeltaTime, frameInput.clockShift);
     input = ads.overlayShown() ? InputFrame{} : frameInput;
     // 2. A finished load replaces the scene; the advert network reports at the same boundary.
     loader.Apply(*this);
@@ -54,6 +56,7 @@ void Engine::RunFrame(float realSeconds, const InputFrame& frameInput) {
     // 4. Interface clicks, then every component's update and late update.
     ui.Process(frameInput, screenSize, *scene_, ads.overlay(), ads.overlayShown());
     lifecycle.RunUpdates();
+    tweens.Step(time.deltaTime);
     // 5. Trigger entries found by this frame's moves.
     physics.DeliverTriggers();
     // 6. Routines, end-of-frame waits, deferred destruction.

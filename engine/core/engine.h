@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/ads/ad_network.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/input_frame.h"
+#include "engine/core/local_clock.h"
 #include "engine/core/object_lifecycle.h"
 #include "engine/core/random_source.h"
 #include "engine/core/routine_scheduler.h"
@@ -18,6 +20,7 @@
 #include "engine/core/scene_loader.h"
 #include "engine/core/time_state.h"
 #include "engine/physics/physics_binding.h"
+#include "engine/tween/tween_system.h"
 #include "engine/ui/ui_events.h"
 #include "platform/engine_store.h"
 #include "platform/engine_ui.h"
@@ -58,10 +61,15 @@ public:
     SceneLoader loader;
     PhysicsBinding physics;
     UiEvents ui;
+    TweenSystem tweens;
     AudioSystem audio;
     AdNetwork ads;
     InputFrame input;  // what game code reads this frame (empty while an advert covers the game)
     std::map<std::string, float> shaderGlobals;
+    LocalClock localClock;
+    // Every address the game asked to open, in order; the backend's opener (if any) opens them.
+    std::vector<std::string> openedAddresses;
+    std::function<void(const std::string&)> addressOpener;
 
 private:
     std::unique_ptr<Scene> scene_;

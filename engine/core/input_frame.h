@@ -16,6 +16,7 @@ struct InputFrame {
     std::vector<Key> keysDown;
     bool focusLost = false;    // the window lost the player's focus in this frame
     bool focusGained = false;
+    double clockShift = 0;  // seconds the local wall clock jumps in this frame (tests set it back too)
 };
 
 }  // namespace rr

@@ -38,13 +38,43 @@ bool Inside(IconShape shape, glm::vec2 p) {
             return std::abs(p.y) <= 0.7f && std::abs(p.x) >= 0.15f && std::abs(p.x) <= 0.55f;
         case IconShape::Play:
             return p.x >= -0.5f && p.x <= 0.75f && std::abs(p.y) <= (0.75f - p.x) * 0.62f;
+        case IconShape::Speaker: {
+            // A box with a cone opening to the right.
+            const bool box = p.x >= -0.8f && p.x <= -0.35f && std::abs(p.y) <= 0.28f;
+            const bool cone = p.x >= -0.4f && p.x <= 0.15f && std::abs(p.y) <= 0.28f + (p.x + 0.4f) * 0.95f;
+            return box || cone;
+        }
+        case IconShape::Waves: {
+            // Two arcs to the right of the speaker's cone.
+            const glm::vec2 q(p.x + 0.2f, p.y);
+            const float d = glm::length(q);
+            const bool right = q.x > 0 && std::abs(q.y) < q.x * 1.1f;
+            return right && ((d >= 0.5f && d <= 0.62f) || (d >= 0.76f && d <= 0.88f));
+        }
+        case IconShape::Cross: {
+            const float a = std::abs(p.x - p.y) * 0.7071f, b = std::abs(p.x + p.y) * 0.7071f;
+            return std::max(std::abs(p.x), std::abs(p.y)) <= 0.75f && (a <= 0.13f || b <= 0.13f);
+        }
+        case IconShape::Gear: {
+            const float a = std::atan2(p.y, p.x);
+            const float tooth = std::cos(a * 8.0f) > 0.2f ? 0.9f : 0.7f;
+            return r <= tooth && r >= 0.3f;
+        }
+        case IconShape::Rays: {
+            // Twelve soft wedges: coverage thins with the radius so the glow fades out.
+            const float a = std::atan2(p.y, p.x);
+            const float wedge = std::cos(a * 6.0f);
+            return r <= 0.98f && wedge > 0.35f + r * 0.4f;
+        }
     }
     return false;
 }
 
 }  // namespace
 
-Bitmap MakeIcon(IconShape shape, int size) {
+Bitmap MakeIcon(IconShape shape, int size, float degrees) {
+    const float turn = degrees * kPi / 180.0f;
+    const float c = std::cos(turn), sn = std::sin(turn);
     const int n = std::clamp(size, 8, 512);
     Bitmap image{n, n, std::vector<uint8_t>(static_cast<size_t>(n) * n * 4, 255)};
     constexpr int kSub = 4;
@@ -55,7 +85,9 @@ Bitmap MakeIcon(IconShape shape, int size) {
                 for (int sx = 0; sx < kSub; ++sx) {
                     const glm::vec2 p((x + (sx + 0.5f) / kSub) / n * 2.0f - 1.0f,
                                       1.0f - (y + (sy + 0.5f) / kSub) / n * 2.0f);
-                    covered += Inside(shape, p) ? 1 : 0;
+                    // Turning the icon by +degrees samples the upright shape at -degrees.
+                    const glm::vec2 upright(c * p.x + sn * p.y, -sn * p.x + c * p.y);
+                    covered += Inside(shape, upright) ? 1 : 0;
                 }
             }
             image.rgba[(static_cast<size_t>(y) * n + x) * 4 + 3] = static_cast<uint8_t>(covered * 255 / (kSub * kSub));

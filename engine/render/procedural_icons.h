@@ -6,9 +6,10 @@
 
 namespace rr {
 
-enum class IconShape { Circle, Ring, Star, Heart, Pause, Play };
+enum class IconShape { Circle, Ring, Star, Heart, Pause, Play, Speaker, Waves, Cross, Gear, Rays };
 
-// A `size` x `size` icon (size clamped to 8..512), edges antialiased.
-Bitmap MakeIcon(IconShape shape, int size);
+// A `size` x `size` icon (size clamped to 8..512), edges antialiased, turned counter-clockwise by
+// `degrees` (for the rays of a glow that turns).
+Bitmap MakeIcon(IconShape shape, int size, float degrees = 0);
 
 }  // namespace rr

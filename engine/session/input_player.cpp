@@ -75,6 +75,7 @@ void InputPlayer::Apply(const ScriptEvent& e, InputFrame& f) {
         case T::Key: f.keysDown.push_back(e.key); break;
         case T::FocusLost: f.focusLost = true; break;
         case T::FocusGained: f.focusGained = true; break;
+        case T::Clock: f.clockShift += e.clockSeconds; break;
         case T::Click:
         case T::Swipe:
         case T::FrameTime: break;  // unfolded into the above, or taken before the frame began

@@ -80,6 +80,12 @@ constexpr EventKind kEvents[] = {
      "seconds between 0 and 1"},
     {"focus-lost", T::FocusLost, ReadNothing, ""},
     {"focus-gained", T::FocusGained, ReadNothing, ""},
+    // A century either way covers any wait the game has.
+    {"clock", T::Clock,
+     [](std::istringstream& in, ScriptEvent* e, std::string*) {
+         return ReadNumber(in, &e->clockSeconds) && std::abs(e->clockSeconds) <= 3.2e9;
+     },
+     "+SECONDS or -SECONDS"},
 };
 
 // Parses one event after its time; returns an empty string or what is wrong.

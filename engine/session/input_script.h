@@ -6,6 +6,7 @@
 //   swipe left|right|up|down                      a 60-pixel drag from the centre over 3 frames
 //   frame-time S                                  (recordings) real time of the next frames
 //   focus-lost | focus-gained                     the window lost or regained the player's focus
+//   clock +SECONDS | clock -SECONDS               the local wall clock jumps (set back when negative)
 //   seed N | scene NAME | screen WxH              (recordings, at time 0) the session's random seed,
 //                                                 first scene and screen size
 #pragma once
@@ -20,7 +21,7 @@ namespace rr {
 
 struct ScriptEvent {
     enum class Type {
-        Press, Move, Release, TouchBegin, TouchMove, TouchEnd, Key, Click, Swipe, FrameTime, FocusLost, FocusGained
+        Press, Move, Release, TouchBegin, TouchMove, TouchEnd, Key, Click, Swipe, FrameTime, FocusLost, FocusGained, Clock
     };
     double time = 0;
     Type type = Type::Press;
@@ -30,6 +31,7 @@ struct ScriptEvent {
     Vec2 direction{0};   // swipe
     std::string object;  // click
     float seconds = 0;   // frame-time
+    double clockSeconds = 0;  // clock
     int line = 0;
 };
 

@@ -18,6 +18,9 @@ struct RunOptions {
     std::string inputPath;  // empty: no input
     std::string dataDir;    // empty: the player's data folder
     Vec2 screen{1080, 1920};
+    // Where the local wall clock starts (ticks); without it, the system's local time now.
+    bool clockGiven = false;
+    uint64_t clockTicks = 0;
 };
 
 }  // namespace rr

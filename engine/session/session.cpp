@@ -1,6 +1,7 @@
 #include "engine/session/session.h"
 
 #include "engine/backends/files/data_folder.h"
+#include "engine/backends/os/system_clock.h"
 #include "engine/core/engine.h"
 #include "engine/session/session_values.h"
 #include "engine/store/file_store.h"
@@ -30,6 +31,7 @@ PrefStore& Session::store() { return *store_; }
 
 bool Session::Start(Engine& engine, Vec2 screen) const {
     engine.screenSize = screen;
+    engine.localClock.Set(options_.clockGiven ? options_.clockTicks : SystemLocalTicks());
     return engine.loader.LoadNow(engine, scene());
 }
 

@@ -52,6 +52,7 @@ const Field kFields[] = {
     {"store", [](Engine& engine, long long) { return StoredEntries(engine); }},
     {"ads_shown", [](Engine& engine, long long) -> nlohmann::json { return engine.ads.shownCount(); }},
     {"objects", [](Engine& engine, long long) -> nlohmann::json { return SceneObjects(engine); }},
+    {"opened", [](Engine& engine, long long) -> nlohmann::json { return engine.openedAddresses; }},
 };
 
 }  // namespace

@@ -11,6 +11,17 @@ float Canvas::ScaleFor(Vec2 screen) const {
     return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
 }
 
+namespace {
+// The product of the local scales from `t` up to its canvas (the canvas's own excluded).
+Vec2 ScaleUpToCanvas(const Transform* t) {
+    Vec2 s{1, 1};
+    for (; t && !t->gameObject().GetComponent<Canvas>(); t = t->parent()) s *= Vec2(t->localScale());
+    return s;
+}
+}  // namespace
+
+Vec2 UiRect::LossyScale() const { return ScaleUpToCanvas(&transform()); }
+
 UiRect::Rect UiRect::ScreenRect(Vec2 screen) const {
     const Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
     const float scale = canvas ? canvas->ScaleFor(screen) : 1.0f;
@@ -22,8 +33,11 @@ UiRect::Rect UiRect::ScreenRect(Vec2 screen) const {
             break;
         }
     }
-    const Vec2 at = parentRect.min + anchor * (parentRect.max - parentRect.min) + offset * scale;
-    const Vec2 extent = size * scale;
+    // Tweens and timelines animate the interface through the transforms.
+    const Vec2 parentScale = ScaleUpToCanvas(transform().parent());
+    const Vec2 moved = offset + Vec2(transform().localPosition());
+    const Vec2 at = parentRect.min + anchor * (parentRect.max - parentRect.min) + moved * parentScale * scale;
+    const Vec2 extent = size * parentScale * Vec2(transform().localScale()) * scale;
     const Vec2 min = at - pivot * extent;
     return {min, min + extent};
 }

@@ -84,6 +84,31 @@ TEST_F(CoreUiLayoutTest, ChildRectangleIsPlacedInsideItsParentRectangle) {
     EXPECT_FLOAT_EQ(r.max.y, 310);
 }
 
+TEST_F(CoreUiLayoutTest, TheTransformMovesAndScalesAnElementWithItsChildren) {
+    LoadScene([](Scene&) {});
+    GameObject& canvas = CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& panel = canvas.CreateChild("Panel");
+    auto& panelRect = panel.AddComponent<UiRect>();
+    panelRect.size = {400, 200};
+    auto& badge = panel.CreateChild("Badge").AddComponent<UiRect>();
+    badge.offset = {100, 0};
+    badge.size = {50, 50};
+    // Scaled about its pivot (the centre), the panel halves; the badge's offset and size with it.
+    panel.transform().SetLocalScale({0.5f, 0.5f, 1});
+    UiRect::Rect r = panelRect.ScreenRect(kPortrait);
+    EXPECT_FLOAT_EQ(r.min.x, 440);
+    EXPECT_FLOAT_EQ(r.max.y, 1010);
+    r = badge.ScreenRect(kPortrait);
+    EXPECT_FLOAT_EQ(r.min.x, 577.5f);
+    EXPECT_FLOAT_EQ(r.max.x, 602.5f);
+    // A local position is an offset in reference pixels, scaled to the screen.
+    panel.transform().SetLocalScale({1, 1, 1});
+    badge.transform().SetLocalPosition({0, 130, 0});
+    r = badge.ScreenRect(kHalf);
+    EXPECT_FLOAT_EQ(r.min.y, 480 + 65 - 12.5f);
+}
+
 // Points against a 200x100 button in the middle of the reference screen.
 const Vec2 kInside{540, 960}, kEdge{639, 1009}, kOutside{540, 1100};
 

@@ -39,13 +39,16 @@ protected:
 TEST_F(DesktopRecordReplay, ARecordedWindowSessionReplaysHeadlessToTheSameRun) {
     // Around the first barrier, under the hanging bar, then twice into the side of the long one.
     std::ofstream(temp.Path() / "play.txt") << "1.0 swipe left\n4.75 swipe down\n7.6 swipe right\n8.1 swipe right\n";
-    ASSERT_EQ(Run("--screenshot " + P("shot.png") + " --frames 600 --seed 9 --input " + P("play.txt") + " --record " +
-                  P("rec.txt") + " --data-dir " + P("d1")),
+    ASSERT_EQ(Run("--screenshot " + P("shot.png") + " --frames 600 --seed 9 --scene TestTrack_Scene --input " +
+                  P("play.txt") + " --record " + P("rec.txt") + " --data-dir " + P("d1")),
               0);
     EXPECT_GT(std::filesystem::file_size(temp.Path() / "shot.png"), 10000u);
 
     std::string played, replayed;
-    ASSERT_EQ(Run("--headless --frames 600 --seed 9 --input " + P("play.txt") + " --data-dir " + P("d2"), &played), 0);
+    ASSERT_EQ(Run("--headless --frames 600 --seed 9 --scene TestTrack_Scene --input " + P("play.txt") + " --data-dir " +
+                      P("d2"),
+                  &played),
+              0);
     ASSERT_EQ(Run("--headless --frames 600 --input " + P("rec.txt") + " --data-dir " + P("d3"), &replayed), 0);
     const auto a = nlohmann::json::parse(played), b = nlohmann::json::parse(replayed);
     for (const char* key : {"score", "coins", "lost", "lane", "high_score", "game_time"}) EXPECT_EQ(a[key], b[key]) << key;
@@ -56,12 +59,13 @@ TEST_F(DesktopRecordReplay, ARecordedWindowSessionReplaysHeadlessToTheSameRun) {
 // Presses land where the window had its buttons: the replay takes the recorded scene and
 // screen size, not the simulator's defaults.
 TEST_F(DesktopRecordReplay, ARecordedButtonPressReplaysOnTheRecordedScreen) {
-    std::ofstream(temp.Path() / "menu.txt") << "0.5 click PlayButton\n";
-    ASSERT_EQ(Run("--screenshot " + P("shot.png") + " --frames 60 --scene MainMenu_Scene --input " + P("menu.txt") +
+    // The start control has grown in by then.
+    std::ofstream(temp.Path() / "menu.txt") << "1.5 click GO\n";
+    ASSERT_EQ(Run("--screenshot " + P("shot.png") + " --frames 120 --scene MainMenu_Scene --input " + P("menu.txt") +
                   " --record " + P("rec.txt") + " --data-dir " + P("d1")),
               0);
     std::string replayed;
-    ASSERT_EQ(Run("--headless --frames 60 --input " + P("rec.txt") + " --data-dir " + P("d2"), &replayed), 0);
+    ASSERT_EQ(Run("--headless --frames 120 --input " + P("rec.txt") + " --data-dir " + P("d2"), &replayed), 0);
     EXPECT_EQ(nlohmann::json::parse(replayed)["scene"], "Game_Scene");
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -35,7 +36,7 @@ protected:
 };
 
 TEST_F(HeadlessBinaryTest, ShortSessionPrintsOneLineOfJsonSummary) {
-    ASSERT_EQ(Run("--headless --frames 5 --data-dir " + DataDir()), 0) << err;
+    ASSERT_EQ(Run("--headless --frames 5 --scene TestTrack_Scene --data-dir " + DataDir()), 0) << err;
     ASSERT_FALSE(out.empty());
     EXPECT_EQ(out.find('\n'), out.size() - 1) << "one line: " << out;
     const nlohmann::json summary = nlohmann::json::parse(out, nullptr, false);
@@ -78,6 +79,68 @@ TEST_F(HeadlessBinaryTest, FolderAsInputEndsWithStatusTwo) {
     EXPECT_EQ(Run("--headless --frames 5 --data-dir " + DataDir() + " --input '" + temp.Path().string() + "'"), 2);
     EXPECT_NE(err.find(temp.Path().string()), std::string::npos) << err;
     EXPECT_TRUE(out.empty()) << "no summary for a run that did not happen";
+}
+
+// A player's first two launches: the terms, the first run, the menu and its chest; the second
+// launch goes straight to the menu with the same coins and best score.
+TEST_F(HeadlessBinaryTest, FirstLaunchToTheMenuAndASecondLaunchKeepTheProgress) {
+    const std::filesystem::path first = temp.Path() / "first.txt", later = temp.Path() / "later.txt";
+    // The lose panel's menu control is pressed once it shows (the clicks before it are skipped).
+    WriteText(first,
+              "0.5 click DefaultLoad\n2.0 click StartGame\n12 click LoseMenuButton\n13 click LoseMenuButton\n"
+              "14 click LoseMenuButton\n15 click LoseMenuButton\n18 click Prize\n");
+    ASSERT_EQ(Run("--headless --frames 1200 --clock 2026-12-24T10:00:00 --data-dir " + DataDir() + " --input '" +
+                  first.string() + "'"),
+              0)
+        << err;
+    const nlohmann::json one = nlohmann::json::parse(out);
+    EXPECT_EQ(one["scene"], "MainMenu_Scene");
+    const nlohmann::json& store = one["store"];
+    EXPECT_EQ(store["FirstLaunch"], 1);
+    EXPECT_EQ(store["NumberLaunch"], 1);
+    EXPECT_GT(store["HighScore"].get<int>(), 0);
+    EXPECT_EQ(store["numberOfCoins"], 200) << "the chest's prize on a run without coins";
+    // Opened 18 s after 10:00:00, to within a frame.
+    const uint64_t opened = std::stoull(store["LastChestOpen"].get<std::string>());
+    EXPECT_NEAR(static_cast<double>(opened - 639337032000000000ull) / 1e7, 18, 0.05);
+    EXPECT_FALSE(one["chest_ready"].get<bool>());
+    EXPECT_EQ(one["menu_coins"], "200");
+
+    // The clock moves on: waiting a second after the launch, ready once it jumps ahead.
+    WriteText(later, "2.5 clock +10\n");
+    ASSERT_EQ(Run("--headless --frames 180 --clock 2026-12-24T10:00:19 --data-dir " + DataDir() + " --input '" +
+                  later.string() + "'"),
+              0)
+        << err;
+    const nlohmann::json two = nlohmann::json::parse(out);
+    EXPECT_EQ(two["scene"], "MainMenu_Scene");
+    EXPECT_EQ(two["store"]["NumberLaunch"], 2);
+    EXPECT_EQ(two["store"]["numberOfCoins"], 200);
+    EXPECT_EQ(two["store"]["HighScore"], store["HighScore"]);
+    EXPECT_EQ(two["menu_coins"], "200");
+    char best[16];
+    std::snprintf(best, sizeof best, "%06d", store["HighScore"].get<int>());
+    EXPECT_EQ(two["menu_high_score"], best);
+    EXPECT_TRUE(two["chest_ready"].get<bool>());
+    EXPECT_EQ(two["chest_label"], "Open");
+}
+
+TEST_F(HeadlessBinaryTest, TheSummaryListsTheAddressesTheGameOpened) {
+    const std::filesystem::path script = temp.Path() / "links.txt";
+    WriteText(script, "0.5 click Open_PrivacyPolicy\n");
+    ASSERT_EQ(Run("--headless --frames 60 --set links.privacy=https://example.com/p --data-dir " + DataDir() +
+                  " --input '" + script.string() + "'"),
+              0)
+        << err;
+    const nlohmann::json summary = nlohmann::json::parse(out);
+    EXPECT_EQ(summary["opened"], nlohmann::json::array({"https://example.com/p"}));
+    EXPECT_EQ(summary["scene"], "StartUp_Scene") << "a fresh store waits on the terms";
+}
+
+TEST_F(HeadlessBinaryTest, AWrongClockEndsWithStatusTwoAndNamesIt) {
+    EXPECT_EQ(Run("--headless --clock 2026-02-30T10:00:00 --data-dir " + DataDir()), 2);
+    EXPECT_NE(err.find("--clock"), std::string::npos) << err;
+    EXPECT_NE(err.find("2026-02-30T10:00:00"), std::string::npos) << err;
 }
 
 }  // namespace

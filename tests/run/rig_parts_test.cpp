@@ -6,8 +6,6 @@
 
 #include <initializer_list>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "platform/engine_animator.h"
 #include "platform/engine_audio.h"
@@ -22,6 +20,7 @@
 #include "run/ui_camera.h"
 #include "runner/player_movement.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/unset_references.h"
 #include "wheel/admob_wheel_fortune.h"
 #include "world/rockets_control.h"
 
@@ -29,14 +28,6 @@ namespace rr {
 namespace {
 
 using ::testing::IsEmpty;
-
-// The names of the references that are null.
-std::vector<std::string> Unset(std::initializer_list<std::pair<const char*, const void*>> refs) {
-    std::vector<std::string> names;
-    for (const auto& [name, ref] : refs)
-        if (!ref) names.push_back(name);
-    return names;
-}
 
 class RigParts : public GameFixture, public ::testing::WithParamInterface<std::string> {
 protected:

@@ -16,7 +16,7 @@ TEST(CommandLineTest, GoodValuesLandInTheOptions) {
     CommandLine cl;
     std::string error;
     ASSERT_TRUE(CommandLine::Parse({"--headless", "--frames", "30", "--dt", "0.02", "--seed", "7", "--screen",
-                                    "720x1280", "--set", "test.label=banana"},
+                                    "720x1280", "--set", "test.label=banana", "--clock", "1970-01-01T00:00:10"},
                                    &cl, &error))
         << error;
     EXPECT_TRUE(cl.headless);
@@ -26,6 +26,8 @@ TEST(CommandLineTest, GoodValuesLandInTheOptions) {
     EXPECT_EQ(cl.run.seed, 7u);
     EXPECT_EQ(cl.run.screen, Vec2(720, 1280));
     EXPECT_EQ(Settings::Get("test.label", ""), "banana");
+    EXPECT_TRUE(cl.run.clockGiven);
+    EXPECT_EQ(cl.run.clockTicks, 621355968100000000ull);  // ticks since the year 1
 }
 
 struct WrongCase {
@@ -57,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WrongCase{"SetOverflow", {"--set", "ads.latency=1e999"}, "--set needs"},
                       WrongCase{"SetNoKey", {"--set", "=1"}, "--set needs"},
                       WrongCase{"NoValue", {"--scene"}, "--scene needs a value"},
+                      WrongCase{"ClockNoTime", {"--clock", "2026-12-24"}, "--clock needs a local date and time"},
                       WrongCase{"UnknownWithEscapes", {"--\x1b[31mred"}, "unknown option \"--\\x1b[31mred\""},
                       WrongCase{"ValueWithEscapes", {"--frames", "\x1b[2J"}, "not \"\\x1b[2J\""}),
     [](const auto& info) { return std::string(info.param.name); });

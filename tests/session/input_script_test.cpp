@@ -31,12 +31,14 @@ TEST(HeadlessScriptTest, ParsesEveryEventKindSkippingCommentsAndBlankLines) {
         "3 swipe right\n"
         "3 swipe up\n"
         "3 swipe down\n"
-        "4 frame-time 0.02\n";
+        "4 frame-time 0.02\n"
+        "5 clock -3600\n"
+        "5 clock +90.5\n";
     InputScript script;
     std::string error;
     ASSERT_TRUE(InputScript::Parse(text, "s.txt", &script, &error)) << error;
     const auto& e = script.events;
-    ASSERT_EQ(e.size(), 14u);
+    ASSERT_EQ(e.size(), 16u);
 
     EXPECT_EQ(e[0].type, Type::Press);
     EXPECT_DOUBLE_EQ(e[0].time, 0.5);
@@ -70,6 +72,10 @@ TEST(HeadlessScriptTest, ParsesEveryEventKindSkippingCommentsAndBlankLines) {
     EXPECT_EQ(e[13].type, Type::FrameTime);
     EXPECT_EQ(e[13].seconds, 0.02f);
     EXPECT_EQ(e[13].line, 17);
+
+    EXPECT_EQ(e[14].type, Type::Clock);
+    EXPECT_DOUBLE_EQ(e[14].clockSeconds, -3600);
+    EXPECT_DOUBLE_EQ(e[15].clockSeconds, 90.5);
 }
 
 TEST(HeadlessScriptTest, EmptyScriptAndWindowsLineEndsAreFine) {
@@ -138,6 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"UnknownKeyWithEscapes", "1 key \x1b[2J\n", 1, "unknown key \"\\x1b[2J\""},
                       FaultCase{"ExtraWithQuote", "1 focus-lost a\"b\n", 1, "unexpected \"a\\\"b\""},
                       FaultCase{"ExtraArgument", "1 press 1 2 3\n", 1, "unexpected \"3\""},
+                      FaultCase{"ClockMissing", "1 clock\n", 1, "clock needs +SECONDS"},
+                      FaultCase{"ClockWithUnit", "1 clock +5h\n", 1, "clock needs +SECONDS"},
+                      FaultCase{"ClockPastACentury", "1 clock 1e12\n", 1, "clock needs +SECONDS"},
                       FaultCase{"AfterWindowsLines", "0.1 key a\r\n0.2 key a\r\n0.3 bogus\r\n", 3, "bogus"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -5,11 +5,13 @@
 #include <memory>
 #include <thread>
 
+#include "engine/backends/desktop/address_opener.h"
 #include "engine/backends/desktop/gl_window.h"
 #include "engine/backends/openal/openal_output.h"
 #include "engine/backends/desktop/window_input.h"
 #include "engine/backends/files/posix_file_system.h"
 #include "engine/backends/gl/scene_renderer.h"
+#include "engine/backends/os/system_clock.h"
 #include "engine/core/engine.h"
 #include "engine/session/input_player.h"
 #include "engine/session/input_recorder.h"
@@ -66,6 +68,12 @@ int RunDesktop(const DesktopOptions& options) {
     // A script (or a screenshot) plays fixed frames; otherwise the player and the clock drive.
     const bool scripted = screenshot || !options.run.inputPath.empty();
     InputPlayer player(session.script(), engine.screenSize, options.run.dt);
+    // A played session keeps the session's clock, as headless does, and opens no browser; a live
+    // one follows the system's clock (unless --clock set it) and opens what the player asks for.
+    if (!scripted) {
+        engine.addressOpener = OpenOnDesktop;
+        if (!options.run.clockGiven) engine.localClock.source = SystemLocalTicks;
+    }
     InputRecorder recorder;
     if (!options.recordPath.empty() &&
         !recorder.Open(options.recordPath, session.seed(), session.scene(), engine.screenSize))

@@ -2,6 +2,7 @@
 #include "engine/backends/gl/ui_painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine_scene.h"
 #include "platform/log.h"
@@ -104,7 +105,7 @@ void UiPainter::PaintImage(GameObject& object, const Image& image, const PixelRe
         color = Shade(color, 0.72f);
     }
     if (!image.picture.empty()) {
-        PaintPicture(image.picture, rect, color);
+        PaintPicture(image.picture, rect, color, object.transform().localEulerAngles().z);
         return;
     }
     // Buttons stand on a darker lip so they read as pressable.
@@ -115,10 +116,11 @@ void UiPainter::PaintImage(GameObject& object, const Image& image, const PixelRe
     renderer_.DrawRect(rect, {color, radius});
 }
 
-void UiPainter::PaintPicture(const std::string& picture, const PixelRect& rect, const glm::vec4& color) {
-    static const std::map<std::string, IconShape> kIcons = {{"circle", IconShape::Circle}, {"ring", IconShape::Ring},
-                                                            {"star", IconShape::Star},     {"heart", IconShape::Heart},
-                                                            {"pause", IconShape::Pause},   {"play", IconShape::Play}};
+void UiPainter::PaintPicture(const std::string& picture, const PixelRect& rect, const glm::vec4& color, float degrees) {
+    static const std::map<std::string, IconShape> kIcons = {
+        {"circle", IconShape::Circle}, {"ring", IconShape::Ring},   {"star", IconShape::Star},
+        {"heart", IconShape::Heart},   {"pause", IconShape::Pause}, {"play", IconShape::Play},
+        {"gear", IconShape::Gear}};
     if (picture == "coin") {
         // A gold disc with a darker rim and the coin's upright mark.
         renderer_.DrawImage(rect, Icon(IconShape::Circle), Shade(color, 0.78f));
@@ -126,6 +128,24 @@ void UiPainter::PaintPicture(const std::string& picture, const PixelRect& rect, 
         const PixelRect mark{rect.x + rect.width * 0.43f, rect.y + rect.height * 0.3f, rect.width * 0.14f,
                              rect.height * 0.4f};
         renderer_.DrawRect(mark, {Shade(color, 0.8f), rect.width * 0.07f});
+        return;
+    }
+    if (picture == "chest_closed" || picture == "chest_open") {
+        PaintChest(rect, color, picture == "chest_open");
+        return;
+    }
+    if (picture == "sound_on" || picture == "sound_off") {
+        renderer_.DrawImage(rect, Icon(IconShape::Speaker), color);
+        const bool on = picture == "sound_on";
+        const PixelRect side{rect.x + rect.width * (on ? 0.08f : 0.3f), rect.y + rect.height * 0.1f,
+                             rect.width * (on ? 0.9f : 0.6f), rect.height * (on ? 0.8f : 0.6f)};
+        renderer_.DrawImage(on ? rect : side, Icon(on ? IconShape::Waves : IconShape::Cross), color);
+        return;
+    }
+    if (picture == "sun_shine") {
+        // Twelve rays repeat every 30 degrees: ten turned copies make the turn smooth enough.
+        const float turn = std::fmod(std::fmod(degrees, 30.0f) + 30.0f, 30.0f);
+        renderer_.DrawImage(rect, Icon(IconShape::Rays, static_cast<int>(turn / 3.0f) % 10), color);
         return;
     }
     const auto it = kIcons.find(picture);
@@ -137,8 +157,42 @@ void UiPainter::PaintPicture(const std::string& picture, const PixelRect& rect, 
     renderer_.DrawImage(rect, Icon(it->second), color);
 }
 
+void UiPainter::PaintChest(const PixelRect& rect, const glm::vec4& tint, bool open) {
+    const glm::vec4 wood = tint * glm::vec4(0.62f, 0.36f, 0.16f, 1.0f);
+    const glm::vec4 gold = tint * glm::vec4(1.0f, 0.8f, 0.22f, 1.0f);
+    const float w = rect.width, h = rect.height, radius = w * 0.08f;
+    const PixelRect body{rect.x + w * 0.06f, rect.y + h * 0.08f, w * 0.88f, h * 0.5f};
+    if (open) {
+        // The lid thrown back, the glowing inside and coins heaped at the rim.
+        renderer_.DrawRect({rect.x + w * 0.1f, rect.y + h * 0.62f, w * 0.8f, h * 0.3f}, {Shade(wood, 0.7f), radius});
+        renderer_.DrawRect({rect.x + w * 0.1f, rect.y + h * 0.62f, w * 0.8f, h * 0.05f}, {gold, radius * 0.4f});
+        renderer_.DrawRect({rect.x + w * 0.1f, rect.y + h * 0.5f, w * 0.8f, h * 0.14f},
+                           {tint * glm::vec4(1.0f, 0.95f, 0.6f, 1.0f), radius});
+        for (int i = 0; i < 3; ++i) {
+            const PixelRect coin{rect.x + w * (0.2f + 0.2f * i), rect.y + h * (0.52f + 0.04f * (i % 2)), w * 0.2f,
+                                 w * 0.2f};
+            renderer_.DrawImage(coin, Icon(IconShape::Circle), gold);
+        }
+    }
+    renderer_.DrawRect({body.x, body.y - h * 0.04f, body.width, body.height}, {Shade(wood, 0.55f), radius});
+    renderer_.DrawRect(body, {wood, radius, Shade(wood, 0.6f), std::max(1.0f, w * 0.025f)});
+    if (!open) {
+        const PixelRect lid{rect.x + w * 0.04f, rect.y + h * 0.56f, w * 0.92f, h * 0.32f};
+        renderer_.DrawRect(lid, {Shade(wood, 1.12f), w * 0.14f, Shade(wood, 0.6f), std::max(1.0f, w * 0.025f)});
+        renderer_.DrawRect({lid.x, lid.y, lid.width, h * 0.06f}, {gold, radius * 0.4f});
+    }
+    // Gold straps and the lock.
+    for (float x : {0.2f, 0.72f})
+        renderer_.DrawRect({rect.x + w * x, body.y, w * 0.08f, body.height + (open ? 0.0f : h * 0.3f)}, {gold, 0});
+    renderer_.DrawRect({rect.x + w * 0.42f, body.y + body.height * 0.55f, w * 0.16f, h * 0.16f}, {gold, w * 0.03f});
+    renderer_.DrawRect({rect.x + w * 0.48f, body.y + body.height * 0.62f, w * 0.04f, h * 0.06f},
+                       {Shade(wood, 0.4f), w * 0.02f});
+}
+
 void UiPainter::PaintText(const Text& text, const PixelRect& rect, float scale) {
-    const float size = text.fontSize * scale;
+    // Text grows and shrinks with its element's scale, as an interface that scales in expects.
+    const UiRect* r = text.gameObject().GetComponent<UiRect>();
+    const float size = text.fontSize * scale * (r ? r->LossyScale().y : 1.0f);
     if (text.text.empty() || !(size >= 1.0f)) return;
     glm::vec4 color = ToVec(text.color);
     const Transform* parent = text.transform().parent();
@@ -174,9 +228,11 @@ void UiPainter::PaintText(const Text& text, const PixelRect& rect, float scale) 
     renderer_.DrawText(text.text, baseline, style);
 }
 
-TextureHandle UiPainter::Icon(IconShape shape) {
-    auto it = icons_.find(shape);
-    if (it == icons_.end()) it = icons_.emplace(shape, renderer_.UploadTexture(MakeIcon(shape, kIconSize))).first;
+TextureHandle UiPainter::Icon(IconShape shape, int turnStep) {
+    const std::pair<IconShape, int> key{shape, turnStep};
+    auto it = icons_.find(key);
+    if (it == icons_.end())
+        it = icons_.emplace(key, renderer_.UploadTexture(MakeIcon(shape, kIconSize, turnStep * 3.0f))).first;
     return it->second;
 }
 

@@ -4,7 +4,9 @@
 // interactable greyed), a ProgressBar's fill, then its Text (scaled with the canvas, aligned in
 // its rectangle, centred vertically; light text gets a dark outline and shadow so it reads over
 // the sky).
-// Pictures: "coin", and the procedural icons "circle", "ring", "star", "heart", "pause", "play".
+// Pictures: "coin", "chest_closed", "chest_open", "sound_on", "sound_off", "sun_shine" (turning
+// with the object's z rotation), and the procedural icons "circle", "ring", "star", "heart",
+// "pause", "play", "gear".
 #pragma once
 
 #include <glm/glm.hpp>
@@ -42,12 +44,14 @@ private:
     };
     void PaintTree(GameObject& object, glm::vec2 screen, float scale);
     void PaintImage(GameObject& object, const Image& image, const PixelRect& rect, float radius, float scale);
-    void PaintPicture(const std::string& picture, const PixelRect& rect, const glm::vec4& color);
+    void PaintPicture(const std::string& picture, const PixelRect& rect, const glm::vec4& color, float degrees);
+    void PaintChest(const PixelRect& rect, const glm::vec4& tint, bool open);
     void PaintText(const Text& text, const PixelRect& rect, float scale);
-    TextureHandle Icon(IconShape shape);
+    // `turnStep` turns the icon by 3 degrees a step.
+    TextureHandle Icon(IconShape shape, int turnStep = 0);
 
     Renderer& renderer_;
-    std::map<IconShape, TextureHandle> icons_;
+    std::map<std::pair<IconShape, int>, TextureHandle> icons_;
     std::vector<Item> canvases_;
 };
 

@@ -1,0 +1,56 @@
+// The menu's settings panel: music and effects volumes (the menu and game mixer groups, in
+// decibels), vibration on or off (for phones), and a left-handed layout of the in-run buttons.
+// Each is stored under a key of its own; the defaults play as the sound switch always has.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/engine_ui.h"
+
+namespace rr {
+
+class MM_Manager;
+
+class SettingsPanel_MM : public Component {
+public:
+    GameObject* panel = nullptr;
+    GameObject* MMcanvas = nullptr;
+    MM_Manager* mmManager = nullptr;
+    ProgressBar* musicBar = nullptr;
+    ProgressBar* effectsBar = nullptr;
+    Text* vibrationText = nullptr;
+    Text* leftHandedText = nullptr;
+    bool settingsOpen = false;
+
+    static constexpr int32_t kDefaultMusicDb = 1;
+    static constexpr int32_t kDefaultEffectsDb = 2;
+    static constexpr int32_t kLoudestDb = 6;
+    static constexpr int32_t kQuietestDb = -40;  // one step below is silence
+    static constexpr int32_t kSilentDb = -80;
+    static constexpr int32_t kStepDb = 6;
+
+    void OpenOrCloseSettings();
+    void MusicLouder();
+    void MusicQuieter();
+    void EffectsLouder();
+    void EffectsQuieter();
+    void VibrationOnOff();
+    void LeftHandedOnOff();
+
+    // The stored levels, held to the panel's range whatever the store holds.
+    static float MusicDecibels();
+    static float EffectsDecibels();
+    static bool Vibration();
+    static bool LeftHanded();
+    // One step louder or quieter from `db`.
+    static int32_t Step(int32_t db, int direction);
+
+protected:
+    void Start() override;
+
+private:
+    void ChangeLevel(const char* key, int32_t defaultDb, int direction);
+    void Refresh();
+};
+
+}  // namespace rr
