@@ -3,7 +3,7 @@
 
 namespace rr::Handheld {
 
-// A short buzz, where the device has a motor and the setting `handheld.vibrate` is not "off".
+// A short buzz, where the device has a motor.
 void Vibrate();
 
 }  // namespace rr::Handheld

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "frontend/settings_panel_mm.h"
 #include "platform/engine_gizmos.h"
 #include "platform/engine_handheld.h"
 #include "platform/engine_report.h"
@@ -322,7 +323,7 @@ void PlayerMovement::Lose() {
     if (stars) stars->SetActive(false);
     if (!loseSound) {
         sound_game->PlaySound_HitObs();
-        Handheld::Vibrate();
+        if (SettingsPanel_MM::Vibration()) Handheld::Vibrate();
         loseSound = true;
     }
     if (music) music->Stop();

@@ -2,7 +2,6 @@
 
 #include "engine/core/handheld_motor.h"
 #include "platform/engine_handheld.h"
-#include "platform/engine_settings.h"
 
 namespace rr::Handheld {
 
@@ -16,7 +15,7 @@ Motor& CurrentMotor() {
 Motor SetMotor(Motor motor) { return std::exchange(CurrentMotor(), std::move(motor)); }
 
 void Vibrate() {
-    if (CurrentMotor() && Settings::Get("handheld.vibrate", "on") != "off") CurrentMotor()();
+    if (CurrentMotor()) CurrentMotor()();
 }
 
 }  // namespace rr::Handheld

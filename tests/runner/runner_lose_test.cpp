@@ -4,7 +4,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/handheld_motor.h"
-#include "platform/engine_settings.h"
 #include "platform/engine_time.h"
 #include "run/menu_manager.h"
 #include "run/pref_keys.h"
@@ -33,19 +32,18 @@ TEST_F(RunnerLose, TheCrashSoundPlaysOncePerRunEvenWhenSeveralRaysHit) {
     EXPECT_EQ(Sounds("ouch"), 1);
 }
 
-TEST_F(RunnerLose, TheCrashBuzzesThePhoneOncePerRunUnlessTheSettingIsOff) {
-    for (const char* setting : {"on", "off"}) {
-        SCOPED_TRACE(setting);
-        Settings::Set("handheld.vibrate", setting);
+TEST_F(RunnerLose, TheCrashBuzzesThePhoneOncePerRunWhileVibrationIsOn) {
+    for (const int vibration : {1, 0}) {
+        SCOPED_TRACE(vibration);
+        store.SetInt(PrefKeys::kVibration, vibration);
         int buzzes = 0;
         Handheld::SetMotor([&] { ++buzzes; });
         LoadTrack();
         ASSERT_TRUE(CrashIntoTheLowBarrier());
         RunFor(3);  // losing repeats while the rays still see the barrier
-        EXPECT_EQ(buzzes, std::string(setting) == "on" ? 1 : 0);
+        EXPECT_EQ(buzzes, vibration);
         Handheld::SetMotor({});
     }
-    Settings::Set("handheld.vibrate", "on");
 }
 
 TEST_F(RunnerLose, AfterALossNoSwipeActs) {

@@ -5,19 +5,23 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/backends/gl/scene_renderer.h"
 #include "engine/backends/openal/openal_output.h"
+#include "engine/backends/os/system_clock.h"
 #include "engine/backends/web/local_storage_file_system.h"
 #include "engine/backends/web/web_canvas.h"
 #include "engine/backends/web/web_input.h"
+#include "engine/core/browser_address.h"
 #include "engine/core/engine.h"
 #include "engine/core/handheld_motor.h"
 #include "engine/session/session.h"
 #include "engine/session/session_summary.h"
 #include "platform/engine_object.h"
 #include "platform/engine_ui.h"
+#include "platform/log.h"
 
 namespace rr {
 
@@ -40,6 +44,22 @@ EM_JS(void, Buzz, (), {
     if (navigator.vibrate) navigator.vibrate(200);
 });
 // clang-format on
+
+// Outbound links open in a new tab that has no handle back to the game's page.
+// clang-format off
+EM_JS(void, OpenInNewTab, (const char* address), {
+    window.open(UTF8ToString(address), '_blank', 'noopener,noreferrer');
+});
+// clang-format on
+
+void OpenInBrowser(const std::string& address) {
+    const std::optional<std::string> web = BrowserAddress(address);
+    if (!web) {
+        log::Warn("not opening \"" + address + "\": only web and store addresses open");
+        return;
+    }
+    OpenInNewTab(web->c_str());
+}
 
 // Tells the page (its loading bar, its test hook) that the first frame is drawn.
 // clang-format off
@@ -112,6 +132,8 @@ int RunWeb(const RunOptions& options) {
     g.engine->audio.recordEvents = false;
     UnlockAudioOnFirstGesture();
     Handheld::SetMotor(Buzz);
+    g.engine->addressOpener = OpenInBrowser;
+    if (!options.clockGiven) g.engine->localClock.source = SystemLocalTicks;
     if (!g.session.Start(*g.engine, Vec2(g.canvas.size()))) return Fail("the first scene cannot be loaded", 2);
     emscripten_set_main_loop(Frame, 0, EM_TRUE);
     return 0;
