@@ -115,8 +115,9 @@ test('a reload goes to the menu with the coins and the high score kept', async (
     assert.equal(saved.HighScore, before.HighScore);
     await page.reload();
     await page_driver.waitForFirstFrame(page);
-    await waitForSummary(page, (s) => s.scene === 'MainMenu_Scene', 'the menu');
-    await page.waitForFunction(() => window.rrButtonCentre('GO') !== null, null, { timeout: 30000 });
+    const menu = await waitForSummary(page, (s) => s.scene === 'MainMenu_Scene', 'the menu');
+    // Its controls grow in during the intro.
+    await waitForSummary(page, (s) => s.game_time > menu.game_time + 3.5, "the end of the menu's intro");
     await shoot('menu');
     const after = await stored();
     assert.equal(after.HighScore, before.HighScore);
