@@ -2,9 +2,9 @@
 
 #include "content/scenes/first_launch_scene.h"
 #include "content/scenes/main_menu_scene.h"
-#include "content/scenes/placeholder_wheel_scene.h"
 #include "content/scenes/start_up_scene.h"
 #include "content/scenes/test_track_scene.h"
+#include "content/scenes/wheel_of_fortune_scene.h"
 #include "frontend/scene_names.h"
 #include "platform/engine_scene.h"
 
@@ -21,7 +21,7 @@ void RegisterGameScenes() {
     // run's scene until the endless world is laid.
     SceneManager::Register(SceneNames::kGame, BuildTestTrackScene);
     SceneManager::Register(SceneNames::kFirstLaunchGame, BuildTestTrackScene);
-    SceneManager::Register(SceneNames::kWheelOfFortune, BuildPlaceholderWheelScene);
+    SceneManager::Register(SceneNames::kWheelOfFortune, BuildWheelOfFortuneScene);
 }
 
 }  // namespace rr

@@ -24,6 +24,7 @@ public:
     std::vector<Transform*> bones;
     Transform* rootBone = nullptr;
     Color tint{1, 1, 1, 1};
+    bool castsShadow = true;  // off for what a character wears, so it keeps one shadow
 };
 
 }  // namespace rr

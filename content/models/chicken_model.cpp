@@ -12,15 +12,6 @@ namespace {
 
 glm::mat4 At(const glm::vec3& p) { return glm::translate(glm::mat4(1.0f), p); }
 
-// A scaled, optionally tilted ellipsoid: the chicken is made mostly of these.
-void Blob(MeshBuilder& b, const glm::vec3& center, const glm::vec3& radii, float tiltX = 0.0f, int segments = 8,
-          int rings = 6) {
-    glm::mat4 m = At(center) * glm::rotate(glm::mat4(1.0f), glm::radians(tiltX), glm::vec3(1, 0, 0));
-    b.PushTransform(glm::scale(m, radii));
-    b.UvSphere(glm::vec3(0.0f), 1.0f, segments, rings);
-    b.PopTransform();
-}
-
 void Leg(MeshBuilder& b, float x) {
     b.SetColor(palette::kLegs);
     b.Cylinder({x, 0.17f, 0.0f}, 0.03f, 0.32f, 5);
@@ -36,12 +27,19 @@ void Leg(MeshBuilder& b, float x) {
 void Wing(MeshBuilder& b, float side) {
     b.SetColor(palette::kWingWhite);
     // Flattened, tucked along the body, the tip raised toward the tail.
-    Blob(b, {side * 0.285f, 0.55f, -0.04f}, {0.06f, 0.16f, 0.26f}, -14.0f, 8, 5);
+    Ellipsoid(b, {side * 0.285f, 0.55f, -0.04f}, {0.06f, 0.16f, 0.26f}, -14.0f, 8, 5);
     b.SetColor(palette::kChickenWhite);
     b.TaperedBox({side * 0.3f, 0.6f, -0.24f}, {0.05f, 0.12f}, {0.03f, 0.05f}, 0.14f, {0.0f, -0.04f});
 }
 
 }  // namespace
+
+void Ellipsoid(MeshBuilder& b, const glm::vec3& center, const glm::vec3& radii, float tiltX, int segments, int rings) {
+    glm::mat4 m = At(center) * glm::rotate(glm::mat4(1.0f), glm::radians(tiltX), glm::vec3(1, 0, 0));
+    b.PushTransform(glm::scale(m, radii));
+    b.UvSphere(glm::vec3(0.0f), 1.0f, segments, rings);
+    b.PopTransform();
+}
 
 ChickenModel BuildChicken() {
     ChickenModel model;
@@ -56,8 +54,8 @@ ChickenModel BuildChicken() {
 
     MeshBuilder b;
     b.SetBone(kChickenBody).SetColor(palette::kChickenWhite);
-    Blob(b, {0.0f, 0.53f, -0.02f}, {0.3f, 0.27f, 0.36f}, -8.0f);
-    Blob(b, {0.0f, 0.5f, 0.14f}, {0.25f, 0.23f, 0.2f});  // breast
+    Ellipsoid(b, {0.0f, 0.53f, -0.02f}, {0.3f, 0.27f, 0.36f}, -8.0f);
+    Ellipsoid(b, {0.0f, 0.5f, 0.14f}, {0.25f, 0.23f, 0.2f});  // breast
     // Tail: three feathers fanning up and back from the rump.
     for (float fan : {-28.0f, 0.0f, 28.0f}) {
         b.PushTransform(At({0.0f, 0.62f, -0.3f}) * glm::rotate(glm::mat4(1.0f), glm::radians(fan), glm::vec3(0, 0, 1)) *
@@ -69,13 +67,13 @@ ChickenModel BuildChicken() {
     b.Cylinder({0.0f, 0.78f, 0.12f}, 0.11f, 0.14f, 7);  // neck
 
     b.SetBone(kChickenHead).SetColor(palette::kChickenWhite);
-    Blob(b, {0.0f, 0.94f, 0.19f}, {0.16f, 0.17f, 0.17f});
+    Ellipsoid(b, {0.0f, 0.94f, 0.19f}, {0.16f, 0.17f, 0.17f});
     b.SetColor(palette::kComb);
     b.TaperedBox({0.0f, 1.12f, 0.26f}, {0.1f, 0.08f}, {0.07f, 0.05f}, 0.1f);
     b.TaperedBox({0.0f, 1.15f, 0.18f}, {0.12f, 0.09f}, {0.08f, 0.06f}, 0.14f);
     b.TaperedBox({0.0f, 1.13f, 0.1f}, {0.12f, 0.08f}, {0.08f, 0.05f}, 0.12f);
     b.TaperedBox({0.0f, 1.09f, 0.03f}, {0.09f, 0.06f}, {0.06f, 0.04f}, 0.08f);
-    Blob(b, {0.0f, 0.83f, 0.33f}, {0.035f, 0.065f, 0.035f}, 0.0f, 6, 4);  // wattle
+    Ellipsoid(b, {0.0f, 0.83f, 0.33f}, {0.035f, 0.065f, 0.035f}, 0.0f, 6, 4);  // wattle
     b.SetColor(palette::kBeak);
     b.PushTransform(At({0.0f, 0.93f, 0.38f}) * glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), glm::vec3(1, 0, 0)));
     b.Cone({0.0f, 0.0f, 0.0f}, 0.055f, 0.13f, 4);

@@ -26,4 +26,10 @@ struct ChickenModel {
 
 ChickenModel BuildChicken();
 
+class MeshBuilder;
+// A scaled ellipsoid tilted about x (degrees): the chicken, and what it wears, is made mostly of
+// these.
+void Ellipsoid(MeshBuilder& b, const glm::vec3& center, const glm::vec3& radii, float tiltX = 0.0f, int segments = 8,
+               int rings = 6);
+
 }  // namespace rr

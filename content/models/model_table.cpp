@@ -2,11 +2,13 @@
 #include "content/models/model_table.h"
 
 #include "content/models/chicken_model.h"
+#include "content/models/clothing_models.h"
 #include "content/models/cook_model.h"
 #include "content/models/farm_road_model.h"
 #include "content/models/pickup_models.h"
 #include "content/models/scenery_models.h"
 #include "content/models/track_models.h"
+#include "content/models/wheel_models.h"
 #include "platform/assets/model_library.h"
 
 namespace rr {
@@ -28,6 +30,8 @@ void RegisterModels() {
         ChickenModel chicken = BuildChicken();
         return SkinnedModel{std::move(chicken.mesh), std::move(chicken.skeleton)};
     });
+    RegisterClothingModels();
+    RegisterWheelModels();
     // The road's box is the 8-wide, 1-deep slab under the lanes; the fields, fences and farm
     // reach out beyond it and keep their own scale.
     ModelOptions road;

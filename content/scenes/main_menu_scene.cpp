@@ -3,6 +3,7 @@
 #include "content/scenes/farm_backdrop.h"
 #include "content/scenes/menu_panels.h"
 #include "content/scenes/menu_style.h"
+#include "content/scenes/wardrobe_panel.h"
 #include "frontend/chest.h"
 #include "frontend/mm_manager.h"
 #include "frontend/mm_player.h"
@@ -10,6 +11,7 @@
 #include "frontend/ui_score_scale.h"
 #include "frontend/update_coins_mm.h"
 #include "platform/engine_audio.h"
+#include "platform/engine_render.h"
 #include "platform/engine_scene.h"
 
 namespace rr {
@@ -153,7 +155,7 @@ void BuildMainMenuScene(Scene& scene) {
     manager.MMcanvas = &canvas;
     BuildMenuCanvas(manager, canvas);
 
-    manager.shop = &BuildShopPanel(scene, manager);
+    manager.shop = &BuildShopPanel(scene, manager, *farm.animator->gameObject().GetComponent<SkinnedMeshRenderer>());
     manager.RatePanel = &BuildRatePanel(scene, manager);
     BuildSettingsPanel(scene, manager, *canvas.FindInChildren("Settings")->GetComponent<Button>());
 }

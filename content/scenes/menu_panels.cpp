@@ -32,16 +32,6 @@ Text& CaptionOf(Button& button) { return *button.transform().GetChild(0)->gameOb
 
 }  // namespace
 
-GameObject& BuildShopPanel(Scene& scene, MM_Manager& manager) {
-    GameObject* card = nullptr;
-    GameObject& panel = CardPanel(scene, "ShopCanvas", "shop", "Wardrobe", {920, 900}, &card);
-    ui::Label(*card, "Soon", {{0.5f, 0.5f}, {0, 40}, {820, 80}}, "New outfits are on their way!", 50,
-              style::kInkSoft);
-    ui::MakeButton(*card, "OpenOrCloseShop", {{0.5f, 0}, {0, 140}, {520, 160}}, "BACK", style::kOrange,
-                   [&manager] { manager.OpenOrCloseShop(); });
-    return panel;
-}
-
 GameObject& BuildRatePanel(Scene& scene, MM_Manager& manager) {
     GameObject* card = nullptr;
     GameObject& panel = CardPanel(scene, "RateCanvas", "RatePanel", "Enjoying the run?", {960, 900}, &card);

@@ -2,17 +2,19 @@
 
 #include "content/layers.h"
 #include "content/scenes/run_rig.h"
+#include "content/templates/clothing.h"
 #include "content/templates/model_attach.h"
 #include "content/templates/obstacles.h"
 #include "platform/engine_physics.h"
 #include "platform/engine_scene.h"
 #include "platform/engine_settings.h"
+#include "runner/player_movement.h"
 
 namespace rr {
 
 void BuildTestTrackScene(Scene& scene) {
     const double z0 = Settings::GetNumber("track.origin_z", 0);
-    BuildRunRig(scene, z0);
+    AddRunnerClothes(BuildRunRig(scene, z0).player->gameObject());
     AddControlTutorial(scene);
 
     GameObject& track = scene.CreateObject("Track");

@@ -262,6 +262,77 @@ SoundClipData Reward() {
     return Finish("reward", std::move(out), false, 0.7f);
 }
 
+SoundClipData Select() {
+    std::vector<float> out;
+    // A soft pop and a little rising two-note "ta-da" for trying something on.
+    AddTone(out, 0.0,
+            {.wave = Wave::Sine,
+             .startHz = 300.0f,
+             .endHz = 700.0f,
+             .sweepSeconds = 0.05f,
+             .hold = 0.03f,
+             .env = {0.001f, 0.03f, 0.4f, 0.05f},
+             .gain = 0.6f});
+    Bell(out, 0.05, Hz(84), {{1.0f, 1.0f}, {2.0f, 0.25f}}, 0.35f, 0.25f);  // C6
+    Bell(out, 0.13, Hz(91), {{1.0f, 1.0f}, {2.0f, 0.25f}}, 0.35f, 0.4f);   // G6
+    return Finish("select", std::move(out), false, 0.6f);
+}
+
+SoundClipData WheelTick() {
+    std::vector<float> out;
+    // The pointer's flap striking a peg: a short woody click.
+    AddTone(out, 0.0,
+            {.wave = Wave::Noise,
+             .hold = 0.004f,
+             .env = {0.0005f, 0.005f, 0.3f, 0.015f},
+             .gain = 0.8f,
+             .filter = FilterMode::BandPass,
+             .filterHz = 3200.0f,
+             .filterQ = 3.0f,
+             .seed = 1201});
+    AddTone(out, 0.0,
+            {.wave = Wave::Sine,
+             .startHz = 1400.0f,
+             .endHz = 900.0f,
+             .sweepSeconds = 0.02f,
+             .hold = 0.005f,
+             .env = {0.0005f, 0.01f, 0.3f, 0.02f},
+             .gain = 0.4f});
+    return Finish("wheel_tick", std::move(out), false, 0.5f);
+}
+
+SoundClipData WheelPrize() {
+    std::vector<float> out;
+    // A rising run of coins into a held major chord.
+    constexpr int kRun[] = {76, 80, 83, 88, 92, 95};  // E5 G#5 B5 E6 G#6 B6
+    for (std::size_t i = 0; i < std::size(kRun); ++i) {
+        const float hz = Hz(kRun[i]);
+        AddTone(out, 0.07 * static_cast<double>(i),
+                {.wave = Wave::Square,
+                 .startHz = hz,
+                 .endHz = hz,
+                 .hold = 0.05f,
+                 .env = {0.002f, 0.05f, 0.4f, 0.08f},
+                 .gain = 0.2f,
+                 .filter = FilterMode::LowPass,
+                 .filterHz = 4500.0f});
+    }
+    for (int midi : {88, 92, 95, 100}) {
+        const float hz = Hz(midi);
+        AddTone(out, 0.45,
+                {.wave = Wave::Triangle,
+                 .startHz = hz,
+                 .endHz = hz,
+                 .hold = 0.5f,
+                 .env = {0.01f, 0.1f, 0.6f, 0.4f},
+                 .gain = 0.18f,
+                 .vibratoHz = 6.0f,
+                 .vibratoCents = 12.0f});
+    }
+    Bell(out, 0.45, Hz(100), {{1.0f, 1.0f}, {2.76f, 0.3f}}, 0.3f, 0.9f);
+    return Finish("wheel_prize", std::move(out), false, 0.7f);
+}
+
 SoundClipData RocketLoop() {
     constexpr std::size_t kLength = synth::kSampleRate;  // one second
     constexpr float kRendered = 1.1f;                    // the extra tenth is cross-faded into the start

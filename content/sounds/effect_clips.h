@@ -18,6 +18,9 @@ SoundClipData Score();        // "score": a ticking rising arpeggio
 SoundClipData NewRecord();    // "new_record": a fanfare
 SoundClipData Purchase();     // "purchase": a cash-register ka-ching
 SoundClipData Reward();       // "reward": a sparkly chime
+SoundClipData Select();       // "select": a pop and a little ta-da, trying clothes on
+SoundClipData WheelTick();    // "wheel_tick": the wheel's pointer clicking past a peg
+SoundClipData WheelPrize();   // "wheel_prize": a run of coins into a held chord
 SoundClipData RocketLoop();   // "rocket_loop": a seamless one-second rumble, looping
 
 }  // namespace rr::sounds

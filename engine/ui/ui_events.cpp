@@ -67,7 +67,10 @@ void UiEvents::Process(const InputFrame& in, Vec2 screen, Scene& scene, Scene& o
         if (!b) return;
         b->pressed_ = false;
         auto* r = b->gameObject().GetComponent<UiRect>();
-        if (b->interactable && b->gameObject().activeInHierarchy() && r && r->ScreenRect(screen).Contains(at)) b->Click();
+        // A button switched off or blocked while held no longer clicks.
+        if (b->enabled() && b->interactable && b->gameObject().activeInHierarchy() && r &&
+            r->ScreenRect(screen).Contains(at))
+            b->Click();
     }
 }
 

@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CoreUiClickTest, PressAndReleaseInOneFrameClicksAndAHiddenButtonDoesNot) {
+TEST_F(CoreUiClickTest, PressAndReleaseInOneFrameClicksAndAHiddenOrDisabledButtonDoesNot) {
     LoadScene([](Scene&) {});
     int clicks = 0;
     Button& button = AddButton("Play", 0, &clicks);
@@ -208,6 +208,12 @@ TEST_F(CoreUiClickTest, PressAndReleaseInOneFrameClicksAndAHiddenButtonDoesNot) 
     Frame(Press(kInside, false));
     Frame(Release(kInside, false));
     EXPECT_EQ(clicks, 1) << "an inactive button takes no press";
+
+    button.gameObject().SetActive(true);
+    Frame(Press(kInside, false));
+    button.SetEnabled(false);  // its component switched off while held
+    Frame(Release(kInside, false));
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(CoreUiClickTest, ClickRunsBeforeTheUpdatesOfItsFrame) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -123,6 +124,39 @@ TEST_F(HeadlessBinaryTest, FirstLaunchToTheMenuAndASecondLaunchKeepTheProgress) 
     EXPECT_EQ(two["menu_high_score"], best);
     EXPECT_TRUE(two["chest_ready"].get<bool>());
     EXPECT_EQ(two["chest_label"], "Open");
+}
+
+// A lost run's wheel advert, a spin, the menu and a purchase with the won coins; a relaunch then
+// shows the same coins and dresses the same item.
+TEST_F(HeadlessBinaryTest, CoinsWonOnTheWheelBuyClothesThatARelaunchStillWears) {
+    const std::filesystem::path script = temp.Path() / "wheel.txt";
+    // The loss shows an advert first; the lose panel's wheel button follows its closing.
+    WriteText(script,
+              "7 click AdCloseButton\n8.5 click FortuneButton\n9.5 click AdCloseButton\n11 click TurnButton\n"
+              "16.5 click Close\n19 click Store\n20 click Buy_Glasses\n21 click Button_Glasses\n");
+    ASSERT_EQ(Run("--headless --frames 1380 --scene Game_Scene --data-dir " + DataDir() + " --input '" +
+                  script.string() + "'"),
+              0)
+        << err;
+    const nlohmann::json played = nlohmann::json::parse(out);
+    EXPECT_EQ(played["scene"], "MainMenu_Scene");
+    EXPECT_EQ(played["ads_shown"], 2);
+    EXPECT_EQ(played["clothing"], 2);
+    const nlohmann::json& store = played["store"];
+    EXPECT_EQ(store["Bought_Glasses"], 1);
+    EXPECT_EQ(store["Clothing number"], 2);
+    const int coins = store["numberOfCoins"].get<int>();
+    const std::set<int> prizes{100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
+    EXPECT_TRUE(prizes.count(coins + 100)) << "the run took no coins; the glasses cost 100 of the prize: " << coins;
+
+    ASSERT_EQ(Run("--headless --frames 120 --scene MainMenu_Scene --data-dir " + DataDir()), 0) << err;
+    const nlohmann::json relaunched = nlohmann::json::parse(out);
+    EXPECT_EQ(relaunched["store"]["numberOfCoins"], coins);
+    EXPECT_EQ(relaunched["menu_coins"], std::to_string(coins));
+    EXPECT_EQ(relaunched["clothing"], 2);
+
+    ASSERT_EQ(Run("--headless --frames 30 --scene Wheel_of_Fortune_Scene --data-dir " + DataDir()), 0) << err;
+    EXPECT_EQ(nlohmann::json::parse(out)["wheel_prize"], 0) << "no prize before a spin";
 }
 
 TEST_F(HeadlessBinaryTest, TheSummaryListsTheAddressesTheGameOpened) {

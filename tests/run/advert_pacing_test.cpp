@@ -256,6 +256,22 @@ TEST_F(RunAdvertPacing, TheWheelAdvertSavesTheRunAndItsClosingOpensTheWheelScene
     EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
+// An advert that never fills leaves the wheel button dead: a press neither saves, shows nor leaves.
+TEST_F(RunAdvertPacing, AWheelAdvertThatNeverFillsKeepsTheRunOutOfTheWheelScene) {
+    engine->ads.Configure(1, 0);
+    BootAdverts(2);
+    Load("Game_Scene");
+    EXPECT_FALSE(LoseRun());
+    ASSERT_TRUE(RunUntil([&] { return Shown("LosePanel"); }, 2));
+    RunFor(0.5);
+    EXPECT_FALSE(Find("FortuneButton").GetComponent<Button>()->interactable);
+    Find("Adverts").GetComponent<AdMob_WheelFortune>()->ShowInterstitialAd();  // however it is reached
+    RunFrames(2);
+    EXPECT_FALSE(engine->ads.overlayShown());
+    EXPECT_FALSE(store.HasKey("numberOfCoins"));
+    EXPECT_EQ(SceneName(), "Game_Scene");
+}
+
 INSTANTIATE_TEST_SUITE_P(RunWheelLatency, RunAdvertFortuneButton,
                          ::testing::Values(FortuneCase{1, true}, FortuneCase{2.5, true}, FortuneCase{5, false}));
 

@@ -212,7 +212,7 @@ void SceneRenderer::DrawSkinned(const SkinnedMeshRenderer& skin, const GpuModel&
     const Model& model = *gpu.model;
     const glm::dmat4& frameWorld = skin.transform().localToWorld();
     if (!view_.Visible(ViewVolume::WorldBox(model.bounds, frameWorld))) return;
-    DrawShadow(glm::dvec3(frameWorld[3]));
+    if (skin.castsShadow) DrawShadow(glm::dvec3(frameWorld[3]));
     if (debugView) tint.a *= kDebugSeeThrough;
     const DrawItem item = DrawItem::FromMatrix(gpu.mesh, frameWorld, tint);
     if (!model.skeleton || model.skeleton->Size() == 0) {
