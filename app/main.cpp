@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/autopilot.h"
 #include "content/content_table.h"
 #include "content/scene_table.h"
 #include "engine/backends/headless/headless_backend.h"
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     rr::RegisterContent();
+    rr::Autopilot autopilot;
+    if (cl.autoplay) cl.run.autoplay = [&autopilot](bool busy) { return autopilot.Next(busy); };
     if (cl.run.scene.empty()) cl.run.scene = rr::kFirstScene;
 #ifdef RR_HAS_DESKTOP
     if (!cl.headless) {

@@ -8,7 +8,9 @@
 //   render.process_first_frame_ms: the game program itself, from its start until it has drawn
 //                          its first frame (sound synthesis, font baking and all), measured as a
 //                          one-frame screenshot run, so it also holds writing the PNG and exiting
-// Then BM_RenderTrackFrame times frames of the same run through Google Benchmark.
+//   render.game_frame_ms_median, render.game_draw_calls: the same as the first two for 1,000
+//                          frames of "Game_Scene" played by the autopilot (road, scenery, coins, cars)
+// Then BM_RenderTrackFrame times frames of the test track's run through Google Benchmark.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -25,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/autopilot.h"
 #include "content/content_table.h"
 #include "engine/backends/desktop/gl_window.h"
 #include "engine/backends/gl/scene_renderer.h"
@@ -50,6 +53,8 @@ struct Run {
     std::unique_ptr<Engine> engine;
     InputScript script;
     std::unique_ptr<InputPlayer> input;
+    std::unique_ptr<Autopilot> pilot;  // plays instead of the script when set
+    std::string scene = "TestTrack_Scene";
     double clock = 0;
 
     bool Open() {
@@ -67,13 +72,15 @@ struct Run {
         engine.reset();
         engine = std::make_unique<Engine>(store, 1);
         engine->screenSize = Vec2(window.FramebufferSize());
-        engine->loader.LoadNow(*engine, "TestTrack_Scene");
+        engine->loader.LoadNow(*engine, scene);
         std::string error;
         InputScript::Parse(kScript, "bench", &script, &error);
         input = std::make_unique<InputPlayer>(script, engine->screenSize, kDt);
+        if (pilot) pilot = std::make_unique<Autopilot>();
         clock = 0;
     }
     void Advance() {
+        if (pilot) input->PlayLine(pilot->Next(input->busy()));
         const InputFrame f = input->Next(clock + kDt);
         clock += kDt;
         engine->RunFrame(kDt, f);
@@ -177,6 +184,20 @@ int main(int argc, char** argv) {
         triangles = std::max(triangles, run->renderer.stats().triangles);
     }
 
+    // The game scene in the same window, played by the autopilot.
+    run->scene = "Game_Scene";
+    run->pilot = std::make_unique<rr::Autopilot>();
+    run->Restart();
+    std::vector<double> gameMs;
+    int gameDrawCalls = 0;
+    for (int i = 0; i < rr::kFrames; ++i) {
+        run->Advance();
+        gameMs.push_back(run->Draw());
+        gameDrawCalls = std::max(gameDrawCalls, run->renderer.stats().drawCalls);
+    }
+    run->scene = "TestTrack_Scene";
+    run->pilot.reset();
+
     rr::theRun = run.get();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -187,6 +208,8 @@ int main(int argc, char** argv) {
     std::printf("render.draw_calls: %d calls\n", drawCalls);
     std::printf("render.triangles: %d triangles\n", triangles);
     std::printf("render.first_frame_ms: %.1f ms\n", firstFrameMs);
+    std::printf("render.game_frame_ms_median: %.3f ms\n", rr::Percentile(gameMs, 0.5));
+    std::printf("render.game_draw_calls: %d calls\n", gameDrawCalls);
     const double processMs = rr::ProcessFirstFrameMilliseconds();
     if (processMs >= 0) {
         std::printf("render.process_first_frame_ms: %.1f ms\n", processMs);

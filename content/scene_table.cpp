@@ -1,6 +1,7 @@
 #include "content/scene_table.h"
 
 #include "content/scenes/first_launch_scene.h"
+#include "content/scenes/game_scene.h"
 #include "content/scenes/main_menu_scene.h"
 #include "content/scenes/start_up_scene.h"
 #include "content/scenes/test_track_scene.h"
@@ -17,10 +18,8 @@ void RegisterGameScenes() {
     SceneManager::Register(SceneNames::kFirstLaunch, BuildFirstLaunchScene);
     SceneManager::Register(SceneNames::kMainMenu, BuildMainMenuScene);
     SceneManager::Register(SceneNames::kTestTrack, BuildTestTrackScene);
-    // The test track (which opens with the control tutorial) is the game scene and the first
-    // run's scene until the endless world is laid.
-    SceneManager::Register(SceneNames::kGame, BuildTestTrackScene);
-    SceneManager::Register(SceneNames::kFirstLaunchGame, BuildTestTrackScene);
+    SceneManager::Register(SceneNames::kGame, BuildGameScene);
+    SceneManager::Register(SceneNames::kFirstLaunchGame, BuildFirstLaunchGameScene);
     SceneManager::Register(SceneNames::kWheelOfFortune, BuildWheelOfFortuneScene);
 }
 

@@ -57,8 +57,10 @@ private:
 };
 
 namespace Physics {
-// Whether a ray hits a solid collider on the layers of `mask` within `maxDistance`.
-bool Raycast(const DVec3& origin, const Vec3& direction, float maxDistance, LayerMask mask);
+// Whether a ray hits a solid collider on the layers of `mask` within `maxDistance`; the distance
+// to it goes to `hitDistance` when given. A ray that starts inside a solid sees nothing.
+bool Raycast(const DVec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
+             float* hitDistance = nullptr);
 }  // namespace Physics
 
 }  // namespace rr

@@ -21,7 +21,6 @@
 namespace rr {
 
 namespace {
-constexpr float kLaneChangeSpeed = 16;
 constexpr float kKickSpeed = 10;
 constexpr double kRoadSideX = 3;  // the outer lanes' outer edges (their centres are at +-2)
 // The road's surface is at 0 and nothing the chicken may stand on lies below it: further down
@@ -225,10 +224,10 @@ void PlayerMovement::Sliding() {
 
 Routine PlayerMovement::StartSliding() {
     isSliding = true;
-    cc->center = {0, 0.375f, 0.15f};
-    cc->height = 0.75f;
+    cc->center = {0, kSlideHeight / 2, 0.15f};
+    cc->height = kSlideHeight;
     if (coinLightTransform) coinLightTransform->SetLocalPosition({0.139, 0.08, 0.176});
-    co_await Wait(0.7f);
+    co_await Wait(kSlideSeconds);
     cc->center = {0, 0.75f, 0.15f};
     cc->height = 1.5f;
     isSliding = false;

@@ -87,6 +87,13 @@ public:
     AudioSource* sound_source = nullptr;  // scene: the looping rocket sound
     AdMobScript_GameScene* adMobScript = nullptr;  // scene
 
+    // The runner's own limits, which the world's fairness checker and the autopilot plan with.
+    static constexpr float kLaneChangeSpeed = 16;
+    static constexpr float kGroundGravity = -30;
+    static constexpr float kFastFallGravity = -250;
+    static constexpr float kSlideSeconds = 0.7f;
+    static constexpr float kSlideHeight = 0.75f;
+
     // Ray offsets from the runner's position, in world axes.
     static constexpr Vec3 kLowRay{0, 0.35f, 0.267f};
     static constexpr Vec3 kMiddleRay{0, 0.7f, 0.267f};

@@ -1,13 +1,24 @@
 // The obstacle block spawner. The runner switches it to flight blocks while the chicken flies.
+// It also reports how far the chicken has run and how many obstacle blocks it has laid.
 #pragma once
 
-#include "platform/engine_object.h"
+#include "world/block_spawner.h"
 
 namespace rr {
 
-class Obs : public Component {
+class Obs : public BlockSpawner {
 public:
-    bool flightMode = false;  // written by the runner: lay the flight block instead of obstacles
+    Template FlightBlock;     // scene: laid instead of obstacles while the chicken flies
+    bool flightMode = false;  // written by the runner
+
+    void Report(rr::Report& report) const override;
+
+protected:
+    void Start() override;
+    const Template* NextTemplate() override { return flightMode ? &FlightBlock : RandomChoice(); }
+
+private:
+    double startZ_ = 0;
 };
 
 }  // namespace rr

@@ -3,6 +3,7 @@
 
 #include "content/animations/camera_shake_animations.h"
 #include "content/animations/chicken_animations.h"
+#include "content/animations/cook_animations.h"
 #include "content/animations/menu_chicken_animations.h"
 #include "content/animations/rocket_pack_animations.h"
 
@@ -13,6 +14,7 @@ void RegisterAnimations() {
     RegisterMenuChickenClips();
     RegisterCameraShakeClips();
     RegisterRocketPackClips();
+    RegisterCookClips();
 }
 
 }  // namespace rr

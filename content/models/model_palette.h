@@ -61,4 +61,18 @@ inline constexpr glm::vec4 kCookScarf = ColorHex(0xD8332B);
 inline constexpr glm::vec4 kPan = ColorHex(0x3A3E45);
 inline constexpr glm::vec4 kPanHandle = ColorHex(0x6B4426);
 
+inline constexpr glm::vec4 kCarRed = ColorHex(0xD9412E);
+inline constexpr glm::vec4 kCarBlue = ColorHex(0x2F6FD0);
+inline constexpr glm::vec4 kCarGlass = ColorHex(0x9FD3E8);
+inline constexpr glm::vec4 kTyre = ColorHex(0x26272B);
+inline constexpr glm::vec4 kLightOff = ColorHex(0x8A8F96);
+inline constexpr glm::vec4 kHeadlight = ColorHex(0xFFF6C8);
+inline constexpr glm::vec4 kBeaconOff = ColorHex(0x7A3A36);
+inline constexpr glm::vec4 kBeaconOn = ColorHex(0xFF3B2E);
+inline constexpr glm::vec4 kTurbineWhite = ColorHex(0xEEF1F4);
+inline constexpr glm::vec4 kTurbineGrey = ColorHex(0xB9C0C8);
+inline constexpr glm::vec4 kPlaneYellow = ColorHex(0xF4C430);
+inline constexpr glm::vec4 kPlaneRed = ColorHex(0xC8322A);
+inline constexpr glm::vec4 kGlow = ColorHex(0xFFE27A);
+
 }  // namespace rr::palette

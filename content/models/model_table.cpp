@@ -5,9 +5,11 @@
 #include "content/models/clothing_models.h"
 #include "content/models/cook_model.h"
 #include "content/models/farm_road_model.h"
+#include "content/models/model_palette.h"
 #include "content/models/pickup_models.h"
 #include "content/models/scenery_models.h"
 #include "content/models/track_models.h"
+#include "content/models/vehicle_models.h"
 #include "content/models/wheel_models.h"
 #include "platform/assets/model_library.h"
 
@@ -49,10 +51,19 @@ void RegisterModels() {
     ModelLibrary::Register("barn", BuildBarn);
     ModelLibrary::Register("tree", BuildTree);
     ModelLibrary::Register("cloud", BuildCloud);
-    // The cook is placed by his feet (down the road from the chicken, on the ground).
-    ModelOptions cook;
-    cook.anchor = ModelOptions::Anchor::Base;
-    ModelLibrary::Register("big_cook", BuildBigCook, cook);
+    // The cook and the turbines are placed by their feet, on the ground.
+    ModelOptions standing;
+    standing.anchor = ModelOptions::Anchor::Base;
+    ModelLibrary::Register("big_cook", BuildBigCook, standing);
+    ModelLibrary::Register("glow", BuildGlow);
+    ModelLibrary::Register("car_red", [] { return BuildCar(palette::kCarRed, false); });
+    ModelLibrary::Register("car_red_lit", [] { return BuildCar(palette::kCarRed, true); });
+    ModelLibrary::Register("car_blue", [] { return BuildCar(palette::kCarBlue, false); });
+    ModelLibrary::Register("car_blue_lit", [] { return BuildCar(palette::kCarBlue, true); });
+    ModelLibrary::Register("aircraft", BuildAircraft);
+    ModelLibrary::Register("propeller", BuildPropeller);
+    ModelLibrary::Register("turbine_tower", BuildTurbineTower, standing);
+    ModelLibrary::Register("turbine_rotor", BuildTurbineRotor);
 }
 
 }  // namespace rr

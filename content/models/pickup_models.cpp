@@ -1,6 +1,8 @@
 // Coin and rocket pack; see pickup_models.h.
 #include "content/models/pickup_models.h"
 
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/models/model_palette.h"
@@ -27,6 +29,19 @@ Mesh BuildRocketPack() {
         b.SetColor(palette::kNozzle).Frustum({x, -0.2f, 0.06f}, 0.075f, 0.055f, 0.08f, 8);
         // A fin on the outer side.
         b.SetColor(palette::kRocketRed).Wedge({x * 1.75f, -0.06f, 0.06f}, {0.03f, 0.16f, 0.1f});
+    }
+    return b.Build();
+}
+
+Mesh BuildGlow() {
+    MeshBuilder b;
+    b.SetColor(palette::kGlow);
+    for (int ray = 0; ray < 8; ++ray) {
+        const float a = glm::radians(45.0f * ray);
+        const glm::vec3 tip(0.8f * std::cos(a), 0.8f * std::sin(a), 0.0f);
+        const glm::vec3 side(-0.12f * std::sin(a), 0.12f * std::cos(a), 0.0f);
+        b.Triangle(side, tip, -side);
+        b.Triangle(-side, tip, side);  // seen from behind too
     }
     return b.Build();
 }

@@ -11,4 +11,7 @@ Mesh BuildCoin();
 // upright (+y), about 0.45 wide and 0.75 tall, meant to sit on the chicken's back.
 Mesh BuildRocketPack();
 
+// A flat eight-pointed star of light about 1.6 across in the x-y plane, the rocket pickup's glow.
+Mesh BuildGlow();
+
 }  // namespace rr

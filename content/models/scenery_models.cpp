@@ -73,4 +73,24 @@ Mesh BuildCloud() {
     return b.Build();
 }
 
+Mesh BuildTurbineTower() {
+    MeshBuilder b;
+    b.SetColor(palette::kTurbineWhite).Frustum({0.0f, 6.5f, 0.0f}, 0.45f, 0.25f, 13.0f, 10);
+    b.SetColor(palette::kTurbineGrey).Box({0.0f, 13.2f, 0.3f}, {0.7f, 0.7f, 1.6f});
+    return b.Build();
+}
+
+Mesh BuildTurbineRotor() {
+    MeshBuilder b;
+    b.SetColor(palette::kTurbineGrey).Cylinder(glm::vec3(0.0f), 0.35f, 0.5f, 10);
+    b.SetColor(palette::kTurbineWhite);
+    for (int blade = 0; blade < 3; ++blade) {
+        b.PushTransform(glm::rotate(glm::mat4(1.0f), glm::radians(120.0f * blade), glm::vec3(0, 1, 0)));
+        b.TaperedBox({0.0f, 0.0f, 2.4f}, {0.5f, 0.08f}, {0.5f, 0.08f}, 0.1f);
+        b.Box({0.0f, 0.0f, 2.4f}, {0.45f, 0.08f, 4.4f});
+        b.PopTransform();
+    }
+    return b.Build();
+}
+
 }  // namespace rr

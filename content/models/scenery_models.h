@@ -12,4 +12,9 @@ Mesh BuildTree();
 // A puffy white cloud about 6 across.
 Mesh BuildCloud();
 
+// A wind turbine's tower with its nacelle, about 14 tall; the rotor is separate.
+Mesh BuildTurbineTower();
+// Three blades in the x-z plane around the hub, about 9 across: spins about y.
+Mesh BuildTurbineRotor();
+
 }  // namespace rr

@@ -9,37 +9,41 @@
 namespace rr::obstacles {
 
 namespace {
-GameObject& Solid(GameObject& parent, const std::string& name, DVec3 centre, Vec3 size, const char* model) {
+GameObject& Solid(GameObject& parent, const std::string& name, const SolidBox& solid, const char* model) {
     GameObject& o = parent.CreateChild(name);
     o.SetLayer(layers::kObstacle);
-    o.transform().SetLocalPosition(centre);
+    o.transform().SetLocalPosition(solid.centre);
     auto& box = o.AddComponent<BoxCollider>();
-    box.size = size;
-    AttachModel(o, model, size);
+    box.size = solid.size;
+    AttachModel(o, model, solid.size);
     return o;
 }
 }  // namespace
 
 double LaneX(int lane) { return 2.0 * (lane - 1); }
 
+namespace {
+SolidBox Box(int lane, double bottom, double height, double z, double depth, double width = kObstacleWidth) {
+    return {{LaneX(lane), bottom + height / 2, z + depth / 2},
+            {static_cast<float>(width), static_cast<float>(height), static_cast<float>(depth)}};
+}
+}  // namespace
+
+SolidBox LowBarrierBox(int lane, double z) { return Box(lane, 0, kLowHeight, z, kLowDepth); }
+SolidBox HangingBarBox(int lane, double z) { return Box(lane, kBarBottom, kBarTop - kBarBottom, z, kBarDepth); }
+SolidBox WallBox(int lane, double z, double length) { return Box(lane, 0, kWallHeight, z, length); }
+SolidBox CarBox(int lane, double z, double length) { return Box(lane, 0, kCarHeight, z, length, kCarWidth); }
+
 GameObject& LowBarrier(GameObject& parent, int lane, double z) {
-    return Solid(parent, "LowBarrier", {LaneX(lane), kLowHeight / 2, z + kLowDepth / 2},
-                 {static_cast<float>(kObstacleWidth), static_cast<float>(kLowHeight), static_cast<float>(kLowDepth)},
-                 "low_barrier");
+    return Solid(parent, "LowBarrier", LowBarrierBox(lane, z), "low_barrier");
 }
 
 GameObject& HangingBar(GameObject& parent, int lane, double z) {
-    const double h = kBarTop - kBarBottom;
-    return Solid(parent, "HangingBar", {LaneX(lane), kBarBottom + h / 2, z + kBarDepth / 2},
-                 {static_cast<float>(kObstacleWidth), static_cast<float>(h), static_cast<float>(kBarDepth)},
-                 "hanging_bar");
+    return Solid(parent, "HangingBar", HangingBarBox(lane, z), "hanging_bar");
 }
 
 GameObject& WallBarrier(GameObject& parent, int lane, double z, double length) {
-    GameObject& o = Solid(parent, "WallBarrier", {LaneX(lane), kWallHeight / 2, z + length / 2},
-                          {static_cast<float>(kObstacleWidth), static_cast<float>(kWallHeight),
-                           static_cast<float>(length)},
-                          "wall_barrier");
+    GameObject& o = Solid(parent, "WallBarrier", WallBox(lane, z, length), "wall_barrier");
     o.SetTag("Wall");
     return o;
 }

@@ -22,7 +22,21 @@ inline constexpr double kWallHeight = 2.4;
 static_assert(kWallHeight >= jump::HighestApex() + jump::kClearance);
 inline constexpr double kObstacleWidth = 1.6;  // leaves the side rays of the next lane clear
 
+inline constexpr double kCarHeight = 1.6;
+inline constexpr double kCarWidth = 1.7;
+
 double LaneX(int lane);
+
+// An obstacle's solid box in its parent's space: what the runner collides with and what the
+// fairness checker walks.
+struct SolidBox {
+    DVec3 centre;
+    Vec3 size;
+};
+SolidBox LowBarrierBox(int lane, double z);
+SolidBox HangingBarBox(int lane, double z);
+SolidBox WallBox(int lane, double z, double length);
+SolidBox CarBox(int lane, double z, double length);
 
 GameObject& LowBarrier(GameObject& parent, int lane, double z);
 GameObject& HangingBar(GameObject& parent, int lane, double z);

@@ -33,7 +33,7 @@ public:
     bool GetMixerDecibels(const std::string& parameter, float* decibels) const;
 
     void EndFrame();
-    // Off where nobody reads the record (the desktop game), so a long session does not grow it.
+    // Off where nobody reads the record (the desktop game, the simulator), so a long session does not grow it.
     bool recordEvents = true;
 
 private:

@@ -145,7 +145,8 @@ uint32_t PhysicsBinding::MoveController(CharacterController& cc, const Vec3& mot
     return flags;
 }
 
-bool PhysicsBinding::Raycast(const DVec3& origin, const Vec3& direction, float maxDistance, LayerMask mask) {
+bool PhysicsBinding::Raycast(const DVec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
+                             float* hitDistance) {
     const glm::dvec3 d(direction);
     const double len = glm::length(d);
     if (!(len > 0) || !(maxDistance >= 0)) return false;
@@ -153,7 +154,9 @@ bool PhysicsBinding::Raycast(const DVec3& origin, const Vec3& direction, float m
     // A ray that starts inside a solid sees nothing: the side rays must not fire on the obstacle
     // the chicken has just run into head first.
     RayHit hit;
-    return world_.Raycast(origin, d / len, maxDistance, mask, &hit) && hit.distance > 0;
+    if (!world_.Raycast(origin, d / len, maxDistance, mask, &hit) || !(hit.distance > 0)) return false;
+    if (hitDistance) *hitDistance = static_cast<float>(hit.distance);
+    return true;
 }
 
 void PhysicsBinding::DeliverTriggers() {
@@ -191,8 +194,8 @@ uint32_t CharacterController::Move(const Vec3& motion) {
 }
 
 namespace Physics {
-bool Raycast(const DVec3& origin, const Vec3& direction, float maxDistance, LayerMask mask) {
-    return Engine::Get().physics.Raycast(origin, direction, maxDistance, mask);
+bool Raycast(const DVec3& origin, const Vec3& direction, float maxDistance, LayerMask mask, float* hitDistance) {
+    return Engine::Get().physics.Raycast(origin, direction, maxDistance, mask, hitDistance);
 }
 }  // namespace Physics
 

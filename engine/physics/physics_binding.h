@@ -22,7 +22,8 @@ public:
     void TransformChanged(GameObject& object);
 
     uint32_t MoveController(CharacterController& cc, const Vec3& motion, bool* grounded);
-    bool Raycast(const DVec3& origin, const Vec3& direction, float maxDistance, LayerMask mask);
+    bool Raycast(const DVec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
+                 float* hitDistance = nullptr);
 
     // Frame step 5.
     void DeliverTriggers();

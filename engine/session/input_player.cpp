@@ -19,6 +19,14 @@ constexpr double kClockSlack = 1e-5;
 InputPlayer::InputPlayer(const InputScript& script, Vec2 screen, float frameSeconds)
     : script_(script), used_(script.events.size(), false), screen_(screen), frameSeconds_(frameSeconds) {}
 
+bool InputPlayer::PlayLine(const std::string& line) {
+    InputScript parsed;
+    std::string error;
+    if (!InputScript::Parse("0 " + line, "autoplay", &parsed, &error) || parsed.events.size() != 1) return false;
+    Play(parsed.events.front());
+    return true;
+}
+
 void InputPlayer::Unfold(const ScriptEvent& e) {
     using T = ScriptEvent::Type;
     if (e.type == T::Click) {

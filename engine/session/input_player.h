@@ -18,6 +18,13 @@ public:
 
     // The input of the frame that starts at `frameStart`; its length is frameSeconds() after.
     InputFrame Next(double frameStart);
+    // Plays `e` from the next frame on beside the script's events, as if the script held it then
+    // (the autopilot's swipes and clicks).
+    void Play(const ScriptEvent& e) { Unfold(e); }
+    // The same for a line of the script without its time ("swipe left"); false if it is no event.
+    bool PlayLine(const std::string& line);
+    // A click or swipe is still unfolding.
+    bool busy() const { return !steps_.empty(); }
     float frameSeconds() const { return frameSeconds_; }
 
 private:

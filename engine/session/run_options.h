@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/math.h"
@@ -18,6 +19,9 @@ struct RunOptions {
     std::string inputPath;  // empty: no input
     std::string dataDir;    // empty: the player's data folder
     Vec2 screen{1080, 1920};
+    // A player that decides each frame's input as a line of the input script (empty: none);
+    // `busy` says the last one is still being played.
+    std::function<std::string(bool busy)> autoplay;
     // Where the local wall clock starts (ticks); without it, the system's local time now.
     bool clockGiven = false;
     uint64_t clockTicks = 0;

@@ -18,13 +18,11 @@ namespace {
 
 class HeadlessBinaryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(std::filesystem::exists(RR_BINARY)) << RR_BINARY << " is not built";
-    }
+    void SetUp() override { ASSERT_TRUE(std::filesystem::exists(RR_BINARY)) << RR_BINARY << " is not built"; }
     // Runs the binary with `args`; returns its exit status (-1 when it did not exit normally).
     int Run(const std::string& args) {
-        const std::string command = "'" + std::string(RR_BINARY) + "' " + args + " >'" + (temp.Path() / "out").string() +
-                                    "' 2>'" + (temp.Path() / "err").string() + "'";
+        const std::string command = "'" + std::string(RR_BINARY) + "' " + args + " >'" +
+                                    (temp.Path() / "out").string() + "' 2>'" + (temp.Path() / "err").string() + "'";
         const int status = std::system(command.c_str());
         out = ReadText(temp.Path() / "out");
         err = ReadText(temp.Path() / "err");
@@ -48,6 +46,24 @@ TEST_F(HeadlessBinaryTest, ShortSessionPrintsOneLineOfJsonSummary) {
     EXPECT_TRUE(summary.contains("store") && summary["store"].is_object());
     EXPECT_EQ(summary.value("ads_shown", -1), 0);
     EXPECT_GT(summary.value("objects", -1), 50) << "the test track's objects";
+}
+
+// A minute of the autopilot on the endless road: the summary counts the metres run and the blocks
+// laid for them, and a road a million units out gives the very same summary.
+TEST_F(HeadlessBinaryTest, TheAutopilotsMinuteOfGameSceneReportsDistanceAndBlocksLaid) {
+    const std::string args = "--headless --scene Game_Scene --autoplay --frames 3600 --data-dir ";
+    ASSERT_EQ(Run(args + DataDir()), 0) << err;
+    const std::string atOrigin = out;
+    const nlohmann::json summary = nlohmann::json::parse(out, nullptr, false);
+    ASSERT_FALSE(summary.is_discarded()) << out;
+    EXPECT_FALSE(summary.value("lost", true));
+    const double distance = summary.value("distance", 0.0);
+    EXPECT_GT(distance, 16.0 * 60);  // at least the start pace for the whole minute
+    const int blocks = summary.value("blocks_laid", -1);
+    EXPECT_GE(blocks, static_cast<int>(distance / 80));
+    EXPECT_LE(blocks, static_cast<int>(distance / 80) + 2);
+    ASSERT_EQ(Run(args + "'" + (temp.Path() / "far").string() + "' --set track.origin_z=1000000"), 0) << err;
+    EXPECT_EQ(out, atOrigin);
 }
 
 TEST_F(HeadlessBinaryTest, WrongOptionEndsWithStatusTwoAndNamesIt) {

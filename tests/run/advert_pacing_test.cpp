@@ -35,7 +35,7 @@ protected:
 
 TEST_F(RunAdvertPacing, EverySecondRunShowsAnAdvertAtItsLoss) {
     BootAdverts(2);
-    Load("Game_Scene");
+    Load("TestTrack_Scene");
     std::vector<bool> advertAtLoss;
     for (int run = 1; run <= 4; ++run) {
         const bool advert = LoseRun();
@@ -56,7 +56,7 @@ TEST_F(RunAdvertPacing, EverySecondRunShowsAnAdvertAtItsLoss) {
 TEST_F(RunAdvertPacing, ClosingTheLossAdvertOpensTheFullLosePanelAndReplaysWithoutAnother) {
     BootAdverts(1);
     store.SetInt(PrefKeys::kCoins, 0);
-    Load("Game_Scene");
+    Load("TestTrack_Scene");
     ASSERT_TRUE(LoseRun());
     EXPECT_EQ(AdvertCounter(), 0);
     runner().numberOfPlayScore = 30;
@@ -82,7 +82,7 @@ class RunAdvertEightySeconds : public RunAdvertPacing, public ::testing::WithPar
 TEST_P(RunAdvertEightySeconds, CounterReachesTheIntervalAfterEightyGameSecondsEvenAfterALoss) {
     const double pausedSeconds = GetParam();
     BootAdverts(5);
-    Load("Game_Scene");
+    Load("TestTrack_Scene");
     if (pausedSeconds > 0) {
         ASSERT_TRUE(RunToGameTime(1));
         Click("PauseButton");
@@ -122,7 +122,7 @@ TEST_P(RunAdvertNoFill, AnAdvertThatNeverFillsLeavesEveryDecisionToItsPlainPath)
     const PlainPath c = GetParam();
     engine->ads.Configure(1, 0);
     BootAdverts(0);  // due at every place, if only an advert were loaded
-    Load("Game_Scene");
+    Load("TestTrack_Scene");
     if (c.lose) {
         EXPECT_FALSE(LoseRun());
         EXPECT_TRUE(Shown("LosePanel"));
@@ -193,7 +193,7 @@ TEST_P(RunAdvertIntervalZero, AdvertIsDueAtEveryLossOnceLoaded) {
     const IntervalZero c = GetParam();
     engine->ads.Configure(c.latency, 1);
     BootAdverts(0);
-    Load("Game_Scene");
+    Load("TestTrack_Scene");
     for (int run = 1; run <= 2; ++run) {
         EXPECT_EQ(LoseRun(), c.advert) << "run " << run;
         EXPECT_EQ(AdvertCounter(), c.advert ? 0 : run) << "run " << run;
@@ -222,7 +222,7 @@ TEST_P(RunAdvertFortuneButton, PressableOnlyWhenTheWheelAdvertWasLoadedAsTheLose
     const FortuneCase c = GetParam();
     engine->ads.Configure(c.latency, 1);
     BootAdverts(2);
-    Load("Game_Scene");
+    Load("TestTrack_Scene");
     EXPECT_FALSE(LoseRun());
     auto& wheel = *Find("Adverts").GetComponent<AdMob_WheelFortune>();
     // The lose panel tests the wheel advert 0.8 s into its sequence, about 6.3 s into the scene;
@@ -241,7 +241,7 @@ TEST_P(RunAdvertFortuneButton, PressableOnlyWhenTheWheelAdvertWasLoadedAsTheLose
 TEST_F(RunAdvertPacing, TheWheelAdvertSavesTheRunAndItsClosingOpensTheWheelScene) {
     engine->ads.Configure(1, 1);
     BootAdverts(2);
-    Load("Game_Scene");
+    Load("TestTrack_Scene");
     EXPECT_FALSE(LoseRun());
     ASSERT_TRUE(RunUntil([&] { return Shown("LosePanel"); }, 2));
     RunFor(0.5);

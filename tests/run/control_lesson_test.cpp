@@ -27,7 +27,7 @@ struct LessonScene {
     const char* lesson;  // the tutorial's object
 };
 constexpr LessonScene kAlone{"RunTest_LessonAlone", "ControlLesson"};
-constexpr LessonScene kInGame{"Game_Scene", "Tutorial"};
+constexpr LessonScene kInGame{"TestTrack_Scene", "Tutorial"};
 
 class RunControlLesson : public RunFixture {
 protected:

@@ -80,6 +80,10 @@ TEST_P(RigParts, TheRunManagerFindsItsSourcesAndTheCountdownDigit) {
 }
 
 TEST_P(RigParts, TheTutorialFindsBothHints) {
+    if (GetParam() == "Game_Scene") {  // after the first run the game has no tutorial
+        EXPECT_EQ(engine->scene()->Find("Tutorial", true), nullptr);
+        return;
+    }
     GameObject& tutorial = Find("Tutorial");
     EXPECT_NE(tutorial.GetComponent<Player_Control_Lesson>(), nullptr);
     EXPECT_EQ(tutorial.ChildAt({Player_Control_Lesson::kUpDownChild}), &Find("UpDown"));
@@ -135,7 +139,8 @@ TEST_P(RigParts, TheRunsHelpersHaveTheirReferences) {
                 IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(ScenesWithARun, RigParts, ::testing::Values("TestTrack_Scene", "Game_Scene"));
+INSTANTIATE_TEST_SUITE_P(ScenesWithARun, RigParts,
+                         ::testing::Values("TestTrack_Scene", "Game_Scene", "FirstLaunchGame_Scene"));
 
 }  // namespace
 }  // namespace rr

@@ -25,7 +25,7 @@ class RunManager : public RunFixture {
 protected:
     void LoadTrack() {
         BootAdverts(2);
-        Load("Game_Scene");
+        Load("TestTrack_Scene");
     }
     // The engine remembers a lost focus across scenes: the next run starts with it back.
     void RegainFocus() {

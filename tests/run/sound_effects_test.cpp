@@ -15,7 +15,7 @@ class RunSoundEffects : public RunFixture {
 protected:
     Sound_GameScene& Player() {
         BootAdverts(2);
-        Load("Game_Scene");
+        Load("TestTrack_Scene");
         RunFrames(1);
         engine->audio.ClearEvents();
         return *Find("Sound_GameScene").GetComponent<Sound_GameScene>();

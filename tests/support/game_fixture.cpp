@@ -37,6 +37,7 @@ void GameFixture::Script(const std::string& text) {
 
 void GameFixture::RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
+        if (autoplay) input_->PlayLine(autoplay(input_->busy()));
         InputFrame f = input_->Next(clock_);
         clock_ += dt;
         engine->RunFrame(dt, f);

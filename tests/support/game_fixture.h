@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,8 @@ protected:
     double clock() const { return clock_; }     // real seconds since the scene was loaded
 
     float dt = 1.0f / 60.0f;
+    // A player deciding each frame's input, as the backends' --autoplay does; empty: none.
+    std::function<std::string(bool busy)> autoplay;
     MemoryStore store;
     std::unique_ptr<Engine> engine;
 

@@ -89,7 +89,15 @@ int RunDesktop(const DesktopOptions& options) {
 
         float dt;
         InputFrame frame;
-        if (scripted) {
+        if (options.run.autoplay) player.PlayLine(options.run.autoplay(player.busy()));
+        if (options.run.autoplay && !scripted) {
+            // The demo: the autopilot swipes, the clock and the window's own keys run live.
+            frame = player.Next(clock);
+            frame.keysDown.insert(frame.keysDown.end(), live.keysDown.begin(), live.keysDown.end());
+            frame.focusLost = live.focusLost;
+            frame.focusGained = live.focusGained;
+            dt = frames == 0 ? 1.0f / 60.0f : static_cast<float>(frameStart - last);
+        } else if (scripted) {
             frame = player.Next(clock);
             dt = player.frameSeconds();
         } else {

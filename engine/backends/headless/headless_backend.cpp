@@ -19,11 +19,13 @@ int RunHeadless(const RunOptions& options) {
         return session.refused() ? 1 : 2;
     }
     Engine engine(session.store(), session.seed());
+    engine.audio.recordEvents = false;
     if (!session.Start(engine, session.screen())) return 2;
 
     InputPlayer player(session.script(), session.screen(), options.dt);
     double clock = 0;
     for (long long n = 0; n < options.frames; ++n) {
+        if (options.autoplay) player.PlayLine(options.autoplay(player.busy()));
         InputFrame frame = player.Next(clock);
         const float dt = player.frameSeconds();
         clock += dt;

@@ -1,0 +1,282 @@
+#include "content/blocks/fairness_checker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <unordered_set>
+
+#include "content/templates/block_templates.h"
+#include "content/templates/obstacles.h"
+#include "runner/player_movement.h"
+
+namespace rr {
+
+namespace {
+
+// The chicken's box relative to its position: the controller (radius 0.1) from just behind the
+// feet to the tip of the forward rays.
+constexpr double kHalfWidth = 0.1;
+constexpr double kBackZ = 0.05;
+constexpr double kFrontZ = PlayerMovement::kLowRay.z + 0.02;
+constexpr double kStandingHeight = 1.5;
+constexpr double kLeadIn = 4;        // the walk starts this far before the first block
+constexpr double kDecision = 0.1;  // seconds of game time between two swipes
+// With nothing solid this far ahead no swipe is needed yet: a second of running is room enough
+// for two lane changes and a whole jump or slide.
+constexpr double kLookAhead = 16;
+// Longer than any move (a slide is 11.2 units) plus two lane changes (4 units).
+constexpr double kClearStretch = 24;
+constexpr double kTriggerHalfDepth = 0.5;
+
+struct Runner {
+    float x = 0, y = 0, dirX = 0, dirY = 0, vv = 0, gravity = PlayerMovement::kGroundGravity, slide = 0;
+    int line = 1, target = 1;
+    bool canMove = true, grounded = true;
+};
+
+enum Action { kNone, kLeft, kRight, kUp, kDown };
+
+struct StateKey {
+    long long a, b;
+    bool operator==(const StateKey&) const = default;
+};
+struct KeyHash {
+    size_t operator()(const StateKey& k) const { return std::hash<long long>()(k.a * 1000003LL ^ k.b); }
+};
+
+StateKey KeyOf(const Runner& r) {
+    auto q = [](float v, float step) { return static_cast<long long>(std::lround(v / step)); };
+    const long long a = q(r.x, 0.01f) * 1000000 + q(r.y, 0.01f) * 100 + r.line * 10 + r.target;
+    const long long b = q(r.vv, 0.05f) * 100000 + q(r.slide, 0.01f) * 10 + (r.canMove ? 4 : 0) + (r.grounded ? 2 : 0) +
+                        (r.gravity != PlayerMovement::kGroundGravity ? 1 : 0);
+    return {a, b};
+}
+
+// Running straight in `lane` on the ground.
+Runner Idle(int lane, float dt) {
+    Runner r;
+    r.line = r.target = lane;
+    r.x = static_cast<float>(obstacles::LaneX(lane));
+    r.vv = r.dirY = PlayerMovement::kGroundGravity * dt;
+    return r;
+}
+
+bool Valid(const Runner& r, Action a) {
+    switch (a) {
+    case kNone: return true;
+    case kLeft: return r.canMove && r.line > 0;
+    case kRight: return r.canMove && r.line < 2;
+    case kUp: return r.grounded && r.canMove;
+    case kDown: return (r.grounded && r.slide <= 0) || (!r.grounded && r.gravity == PlayerMovement::kGroundGravity);
+    }
+    return false;
+}
+
+}  // namespace
+
+FairnessChecker::FairnessChecker(const std::vector<const BlockMap*>& blocks) : blocks_(blocks) {
+    for (const BlockMap* map : blocks_) {
+        AddSolids(*map, length_);
+        length_ += map->length();
+    }
+}
+
+void FairnessChecker::AddSolids(const BlockMap& map, double nearEdge) {
+    const double centre = nearEdge + map.length() / 2;
+    const double speed = PlayerMovement{}.forwardSpeed;
+    auto add = [&](const obstacles::SolidBox& s) {
+        const DVec3 half = DVec3(s.size) / 2.0;
+        DVec3 c = s.centre;
+        c.z += centre;
+        solids_.push_back({c - half, c + half});
+    };
+    for (const BlockMap::Piece& p : map.Pieces()) {
+        const double nearZ = map.RowStart(p.firstRow);
+        const double length = BlockMap::kRowLength * (p.lastRow - p.firstRow + 1);
+        const double middle = nearZ + BlockMap::kRowLength / 2;
+        switch (p.cell) {
+        case 'L': add(obstacles::LowBarrierBox(p.lane, middle - obstacles::kLowDepth / 2)); break;
+        case 'H': add(obstacles::HangingBarBox(p.lane, middle - obstacles::kBarDepth / 2)); break;
+        case 'W': add(obstacles::WallBox(p.lane, nearZ, length)); break;
+        case 'C': add(obstacles::CarBox(p.lane, nearZ + 0.2, length - 0.4)); break;
+        case 'D': {
+            // The car sets off when the chicken's front reaches its trigger and comes on at
+            // carSpeed: in the chicken's own positions it blocks a stretch shrunk by v / (16 + v).
+            obstacles::SolidBox s = obstacles::CarBox(p.lane, nearZ + 0.2, length - 0.4);
+            const double v = map.carSpeed;
+            const double wake = centre + nearZ - map.carTrigger - kTriggerHalfDepth - kFrontZ;
+            const double n = centre + s.centre.z - s.size.z / 2, f = centre + s.centre.z + s.size.z / 2;
+            const double from = (speed * (n - kFrontZ) + v * wake) / (speed + v) + kFrontZ;
+            const double to = (speed * (f - kBackZ) + v * wake) / (speed + v) + kBackZ;
+            const DVec3 half = DVec3(s.size) / 2.0;
+            solids_.push_back({{s.centre.x - half.x, 0, from}, {s.centre.x + half.x, s.size.y, to}});
+            break;
+        }
+        default: break;  // coins, pickups and cooks do not stop the chicken
+        }
+    }
+}
+
+struct FairnessChecker::Paths {
+    std::vector<Runner> runners;
+    double z = -kLeadIn;
+    long frame = 0;
+    float dt = 0;
+};
+
+FairnessChecker::Result FairnessChecker::Walk(int startLane, float dt) const {
+    Paths paths{{Idle(startLane, dt)}, -kLeadIn, 0, dt};
+    return Search(paths, length_);
+}
+
+std::shared_ptr<const FairnessChecker::Paths> FairnessChecker::PathsAt(int startLane, float dt, double z) const {
+    auto paths = std::make_shared<Paths>(Paths{{Idle(startLane, dt)}, -kLeadIn, 0, dt});
+    Search(*paths, z);
+    return paths;
+}
+
+FairnessChecker::Result FairnessChecker::WalkFrom(const Paths& start, double settledAfter) const {
+    Paths paths = start;
+    return Search(paths, length_, settledAfter);
+}
+
+FairnessChecker::Result FairnessChecker::Search(Paths& paths, double untilZ, double settledAfter) const {
+    const float dt = paths.dt;
+    const float forward = PlayerMovement{}.forwardSpeed;
+    const float jump = PlayerMovement{}.jumpHeight;
+    const float laneSpeed = PlayerMovement::kLaneChangeSpeed;
+    const float sideReach = PlayerMovement{}.wallCheckMaxDistance;
+    const double sideY = PlayerMovement::kSideRay.y, sideZ = PlayerMovement::kSideRay.z;
+
+    std::vector<const Solid*> near;  // the solids this frame's moves can reach
+    auto hits = [&](const DVec3& lo, const DVec3& hi) {
+        for (const Solid* p : near) {
+            const Solid& s = *p;
+            if (lo.x < s.hi.x && hi.x > s.lo.x && lo.y < s.hi.y && hi.y > s.lo.y && lo.z < s.hi.z && hi.z > s.lo.z)
+                return true;
+        }
+        return false;
+    };
+    // One frame of the runner as its update runs it: move, swipe, lane arrival, gravity and jump.
+    auto step = [&](Runner r, double z, Action a, bool* crashed) {
+        const float nx = r.x + r.dirX * dt;
+        float ny = r.y + r.dirY * dt;
+        r.grounded = ny <= 0;
+        if (ny < 0) ny = 0;
+        const double nz = z + forward * dt;
+        const double height = r.slide > 0 ? PlayerMovement::kSlideHeight : kStandingHeight;
+        const DVec3 lo{std::min(r.x, nx) - kHalfWidth, std::min(r.y, ny) + 0.001, z + kBackZ};
+        const DVec3 hi{std::max(r.x, nx) + kHalfWidth, std::max(r.y, ny) + height, nz + kFrontZ};
+        const DVec3 ray{nx, ny + sideY, nz + sideZ};
+        *crashed = hits(lo, hi) || hits({ray.x - sideReach, ray.y, ray.z}, {ray.x + sideReach, ray.y + 1e-3, ray.z + 1e-3});
+        r.x = nx;
+        r.y = ny;
+        if (a == kLeft || a == kRight) {
+            r.target = r.line + (a == kLeft ? -1 : 1);
+            r.dirX = (a == kLeft ? -1.0f : 1.0f) * laneSpeed;
+            r.canMove = false;
+        }
+        if (a == kDown) {
+            if (r.grounded && r.slide <= 0)
+                r.slide = PlayerMovement::kSlideSeconds;
+            else if (!r.grounded)
+                r.gravity = PlayerMovement::kFastFallGravity;
+        }
+        if (r.line != r.target) {
+            const bool arrived = (r.target == 2 && r.x > 2) || (r.target == 0 && r.x < -2) ||
+                                 (r.target == 1 && ((r.line == 2 && r.x < 0) || (r.line == 0 && r.x > 0)));
+            if (arrived) {
+                r.x = static_cast<float>(obstacles::LaneX(r.target));
+                r.dirX = 0;
+                r.canMove = true;
+                r.line = r.target;
+            }
+        }
+        if (r.grounded) {
+            r.gravity = PlayerMovement::kGroundGravity;
+            r.vv = PlayerMovement::kGroundGravity * dt;
+            if (r.canMove && a == kUp) r.vv = jump;
+        } else {
+            r.vv += r.gravity * dt;
+        }
+        r.dirY = r.vv;
+        if (r.slide > 0) r.slide -= dt;
+        return r;
+    };
+
+    std::vector<Runner>& frontier = paths.runners;
+    std::unordered_set<StateKey, KeyHash> seen;
+    const int framesPerDecision = std::max(1, static_cast<int>(std::lround(kDecision / dt)));
+    double& z = paths.z;
+    Result result;
+    for (long& frame = paths.frame; !frontier.empty(); ++frame) {
+        result.furthestZ = z;
+        result.lanesAtEnd.clear();
+        for (const Runner& r : frontier)
+            if (std::find(result.lanesAtEnd.begin(), result.lanesAtEnd.end(), r.line) == result.lanesAtEnd.end())
+                result.lanesAtEnd.push_back(r.line);
+        if (z >= untilZ) {
+            result.passable = true;
+            return result;
+        }
+        // On a clear stretch every path can be idle in any lane well before the next solid:
+        // those three stand for them all.
+        if (!SolidAhead(z - 1, z + kClearStretch)) {
+            if (z > settledAfter) {
+                result.passable = true;
+                return result;
+            }
+            frontier.clear();
+            for (int lane = 0; lane < 3; ++lane) frontier.push_back(Idle(lane, dt));
+        }
+        const bool decide = frame % framesPerDecision == 0 && SolidAhead(z, z + kLookAhead);
+        std::vector<Runner> next;
+        near.clear();
+        for (const Solid& s : solids_)
+            if (s.hi.z > z - 1 && s.lo.z < z + 2) near.push_back(&s);
+        // Between decisions paths run on as they are; they can only meet after one.
+        seen.clear();
+        for (const Runner& r : frontier) {
+            for (Action a : {kNone, kLeft, kRight, kUp, kDown}) {
+                if ((!decide && a != kNone) || !Valid(r, a)) continue;
+                bool crashed = false;
+                const Runner n = step(r, z, a, &crashed);
+                if (!crashed && (!decide || seen.insert(KeyOf(n)).second)) next.push_back(n);
+            }
+        }
+        frontier = std::move(next);
+        z += forward * dt;
+    }
+    std::sort(result.lanesAtEnd.begin(), result.lanesAtEnd.end());
+    return result;
+}
+
+bool FairnessChecker::SolidAhead(double from, double to) const {
+    for (const Solid& s : solids_)
+        if (s.hi.z > from && s.lo.z < to) return true;
+    return false;
+}
+
+std::string FairnessChecker::Describe(const Result& result, int startLane, float dt) const {
+    std::string names;
+    for (const BlockMap* m : blocks_) names += (names.empty() ? "" : " then ") + m->name;
+    // Name the block the paths ended in and the z within it.
+    double edge = 0;
+    std::string where = "before the first block";
+    for (const BlockMap* m : blocks_) {
+        if (result.furthestZ >= edge && result.furthestZ < edge + m->length()) {
+            char buffer[96];
+            std::snprintf(buffer, sizeof buffer, "in %s at z %.1f from its near edge (row %d)", m->name.c_str(),
+                          result.furthestZ - edge, static_cast<int>((result.furthestZ - edge) / BlockMap::kRowLength));
+            where = buffer;
+        }
+        edge += m->length();
+    }
+    std::string lanes;
+    for (int lane : result.lanesAtEnd) lanes += (lanes.empty() ? "" : ", ") + std::to_string(lane);
+    char head[96];
+    std::snprintf(head, sizeof head, " (from lane %d, frame time %.4f s): ", startLane, dt);
+    return names + head + (result.passable ? "passable" : "every path ends " + where + " in lanes " + lanes);
+}
+
+}  // namespace rr

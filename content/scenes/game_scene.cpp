@@ -1,0 +1,83 @@
+#include "content/scenes/game_scene.h"
+
+#include "content/scenes/run_rig.h"
+#include "content/templates/block_templates.h"
+#include "content/templates/clothing.h"
+#include "content/templates/road_blocks.h"
+#include "platform/engine_scene.h"
+#include "platform/engine_settings.h"
+#include "runner/player_movement.h"
+#include "world/coin_spawner.h"
+#include "world/curved_world.h"
+#include "world/obs.h"
+#include "world/road_spawner.h"
+
+namespace rr {
+
+namespace {
+
+std::vector<Template> TemplatesOf(BlockMap::Kind kind) {
+    std::vector<Template> out;
+    for (const BlockMap* map : BlockMapsOf(kind)) out.push_back(BlockTemplate(*map));
+    return out;
+}
+
+Template OneOf(BlockMap::Kind kind) {
+    const std::vector<const BlockMap*> maps = BlockMapsOf(kind);
+    return maps.empty() ? Template{} : BlockTemplate(*maps.front());
+}
+
+// The block the spawner starts from, made in place as a copy would be.
+GameObject& StartBlock(GameObject& spawner, const Template& tmpl, double z) {
+    GameObject& block = spawner.CreateChild(tmpl.name);
+    block.transform().SetPosition({0, 0, z});
+    if (tmpl.build) tmpl.build(block);
+    return block;
+}
+
+}  // namespace
+
+void BuildGameScene(Scene& scene) {
+    const double z0 = Settings::GetNumber("track.origin_z", 0);
+    PlayerMovement& player = *BuildRunRig(scene, z0).player;
+    AddRunnerClothes(player.gameObject());
+    Transform& chicken = player.transform();
+
+    scene.CreateObject("CurvedWorld").AddComponent<CurvedWorld>();
+
+    GameObject& roadObject = scene.CreateObject("RoadSpawner");
+    auto& road = roadObject.AddComponent<RoadSpawner>();
+    road.RoadBlockPrefabs = RoadBlockTemplates();
+    road.StartBlock = &StartBlock(roadObject, road.RoadBlockPrefabs.front(), z0);
+    road.BlocksCount = 2;  // the fields reach out to the fog
+    road.PlayerTransf = &chicken;
+
+    GameObject& obsObject = scene.CreateObject("ObstacleSpawner");
+    auto& obs = obsObject.AddComponent<Obs>();
+    obs.RoadBlockPrefabs = TemplatesOf(BlockMap::Kind::Obstacle);
+    obs.FlightBlock = OneOf(BlockMap::Kind::Flight);
+    // The chicken starts on clear road: the first obstacles come a block later.
+    obs.StartBlock = &StartBlock(obsObject, OneOf(BlockMap::Kind::Flight), z0);
+    obs.PlayerTransf = &chicken;
+    player.obsSpawner = &obs;
+
+    GameObject& coinObject = scene.CreateObject("CoinSpawner");
+    auto& coins = coinObject.AddComponent<CoinSpawner>();
+    coins.RoadBlockPrefabs = TemplatesOf(BlockMap::Kind::Coins);
+    coins.emptyBlock = OneOf(BlockMap::Kind::Empty);
+    coins.player = &player;
+    coins.PlayerTransf = &chicken;
+    // Riding along with the chicken, the start block puts the first flight's coins just ahead
+    // of wherever the rockets are taken.
+    GameObject* carrier = scene.Find("LeftRightBoxs");
+    coins.StartBlock = &(carrier ? *carrier : coinObject).CreateChild("CoinStartBlock");
+    player.coinSpawner = &coinObject;
+    coinObject.SetActive(false);
+}
+
+void BuildFirstLaunchGameScene(Scene& scene) {
+    BuildGameScene(scene);
+    AddControlTutorial(scene);
+}
+
+}  // namespace rr

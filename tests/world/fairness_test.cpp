@@ -1,0 +1,109 @@
+// Every obstacle block, and every pair that can follow each other, has a way through at the
+// start pace and at the pace after ten minutes, at 30 to 300 frames per second.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/blocks/fairness_checker.h"
+#include "content/templates/block_templates.h"
+
+namespace rr {
+namespace {
+
+std::vector<float> FrameTimes() {
+    std::vector<float> dts;
+    for (float pace : FairnessChecker::kPaces)
+        for (float fps : FairnessChecker::kFrameRates) dts.push_back(pace / fps);
+    return dts;
+}
+
+void ExpectPassable(const std::vector<const BlockMap*>& blocks) {
+    const FairnessChecker checker(blocks);
+    for (float dt : FrameTimes())
+        for (int lane = 0; lane < 3; ++lane) {
+            const FairnessChecker::Result r = checker.Walk(lane, dt);
+            EXPECT_TRUE(r.passable) << checker.Describe(r, lane, dt);
+        }
+}
+
+TEST(Fairness, EveryObstacleBlockHasAWayThroughFromEveryLane) {
+    const auto blocks = BlockMapsOf(BlockMap::Kind::Obstacle);
+    ASSERT_GE(blocks.size(), 12u);
+    for (const BlockMap* b : blocks) ExpectPassable({b});
+}
+
+// Where one block meets the next: the paths through the first block as they stand a little
+// before its end go on into the second, at the slowest and the fastest frame times, until a clear
+// stretch past the meeting (from there on the walk is the second block's own).
+TEST(Fairness, EveryPairOfBlocksThatCanFollowEachOtherHasAWayThrough) {
+    const auto blocks = BlockMapsOf(BlockMap::Kind::Obstacle);
+    const float dts[] = {FairnessChecker::kPaces[0] / 300, FairnessChecker::kPaces[1] / 30};
+    for (const BlockMap* a : blocks) {
+        const FairnessChecker first({a});
+        for (float dt : dts)
+            for (int lane = 0; lane < 3; ++lane) {
+                const auto paths = first.PathsAt(lane, dt, a->length() - 24);
+                for (const BlockMap* b : blocks) {
+                    if (a == b) continue;  // the spawner never lays one block twice running
+                    const FairnessChecker pair({a, b});
+                    const FairnessChecker::Result r = pair.WalkFrom(*paths, a->length());
+                    EXPECT_TRUE(r.passable) << pair.Describe(r, lane, dt);
+                }
+            }
+    }
+}
+
+BlockMap Parsed(const std::string& text) {
+    BlockMap map;
+    std::string error;
+    EXPECT_TRUE(BlockMap::Parse("content/blocks/unfair.block", text, &map, &error)) << error;
+    return map;
+}
+
+std::string Repeat(const std::string& row, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += row;
+    return out;
+}
+
+// `blank` empty rows, then `rows` (map rows go from the far end to the near one).
+std::string Rows(int blank, const std::string& rows) { return Repeat("...\n", blank) + rows; }
+
+// A passage between parked cars closed by another. At 300 frames per second the jump is at its
+// lowest and clears no car.
+TEST(Fairness, AHandMadeUnfairBlockIsRejectedNamingWhereThePathsEnd) {
+    const BlockMap unfair =
+        Parsed("kind: obstacle\nmap:\n" + Rows(19, "CCC\nCCC\n") + Rows(0, Repeat("C.C\n", 8)) + Rows(11, ""));
+    const FairnessChecker checker({&unfair});
+    const FairnessChecker::Result r = checker.Walk(1, 1 / 300.0f);
+    EXPECT_FALSE(r.passable);
+    const std::string said = checker.Describe(r, 1, 1 / 300.0f);
+    EXPECT_NE(said.find("unfair"), std::string::npos) << said;
+    EXPECT_NE(said.find("every path ends in unfair at z"), std::string::npos) << said;
+    EXPECT_GT(r.furthestZ, 36);  // at the car's near end, row 19
+    EXPECT_LT(r.furthestZ, 38.5);
+    EXPECT_EQ(r.lanesAtEnd, std::vector<int>{1});
+}
+
+TEST(Fairness, AWallAcrossTheRoadEndsEveryPathAtItsNearEdge) {
+    const BlockMap walled = Parsed("kind: obstacle\nmap:\n" + Rows(28, "WWW\nWWW\nWWW\n") + Rows(9, ""));
+    const FairnessChecker::Result r = FairnessChecker({&walled}).Walk(0, 1 / 300.0f);
+    EXPECT_FALSE(r.passable);
+    EXPECT_GT(r.furthestZ, 17.5);  // the walls are from 18 to 24
+    EXPECT_LT(r.furthestZ, 24);
+    EXPECT_EQ(r.lanesAtEnd.size(), 3u);
+}
+
+TEST(Fairness, AnOncomingCarBlocksItsLaneWhereItMeetsTheChicken) {
+    // Between parked cars with a car coming down the middle lane: no way out.
+    const BlockMap car = Parsed("kind: obstacle\ncar_speed: 8\ncar_trigger: 30\nmap:\n" + Rows(10, "CDC\nCDC\n") +
+                                Repeat("C.C\n", 18) + Rows(10, ""));
+    const FairnessChecker::Result r = FairnessChecker({&car}).Walk(1, 1 / 300.0f);
+    EXPECT_FALSE(r.passable);
+    // The car's near end is at z 56 and it sets off when the chicken is 30 before that; they
+    // meet about a third of the way in.
+    EXPECT_LT(r.furthestZ, 56 - 30 * 8 / 24.0 + 1);
+}
+
+}  // namespace
+}  // namespace rr

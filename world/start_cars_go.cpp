@@ -1,0 +1,12 @@
+#include "world/start_cars_go.h"
+
+#include "world/cars_go.h"
+
+namespace rr {
+
+void StartCarsGO::OnTriggerEnter(GameObject& other) {
+    if (!other.CompareTag("Player") || !car) return;
+    if (auto* go = car->GetComponent<CarsGO>()) go->SetEnabled(true);
+}
+
+}  // namespace rr
