@@ -2,7 +2,7 @@
 //   web.bundle_kb: every file the page loads, gzip-compressed as a server would send them
 //   web.first_frame_ms: from the start of the page's load to its first frame drawn, the median
 //                       of five loads, each in a fresh browser context (nothing cached)
-//   web.frame_ms_median: the game's frames on the test track at 540x960 (the desktop render
+//   web.frame_ms_median: the frames of a run in Game_Scene at 540x960 (the desktop render
 //                        benchmark's size), each timed from the start of the browser's animation
 //                        frame until a pixel read back shows its drawing finished
 import { readdirSync, readFileSync } from 'node:fs';
