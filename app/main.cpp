@@ -1,4 +1,5 @@
-// roostrush: the desktop game, or with --headless the simulator that plays the same scenes.
+// roostrush: the desktop game (or, built for the web, the page's game), or with --headless the
+// simulator that plays the same scenes.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@
 #include "engine/session/command_line.h"
 #ifdef RR_HAS_DESKTOP
 #include "engine/backends/desktop/desktop_backend.h"
+#endif
+#ifdef RR_HAS_WEB
+#include "engine/backends/web/web_backend.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -41,6 +45,12 @@ int main(int argc, char** argv) {
             desktop.windowHeight = static_cast<int>(cl.run.screen.y);
         }
         return rr::RunDesktop(desktop);
+    }
+#endif
+#ifdef RR_HAS_WEB
+    if (!cl.headless) {
+        rr::RegisterSounds();
+        return rr::RunWeb(cl.run);
     }
 #endif
     return rr::RunHeadless(cl.run);

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <iterator>
 
+#include "frontend/settings_panel_mm.h"
 #include "platform/engine_gizmos.h"
+#include "platform/engine_handheld.h"
 #include "platform/engine_report.h"
 #include "platform/engine_store.h"
 #include "platform/engine_time.h"
@@ -320,6 +322,7 @@ void PlayerMovement::Lose() {
     if (stars) stars->SetActive(false);
     if (!loseSound) {
         sound_game->PlaySound_HitObs();
+        if (SettingsPanel_MM::Vibration()) Handheld::Vibrate();
         loseSound = true;
     }
     if (music) music->Stop();

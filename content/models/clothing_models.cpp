@@ -18,7 +18,7 @@ glm::mat4 Turn(float degrees, const glm::vec3& axis) {
     return glm::rotate(glm::mat4(1.0f), glm::radians(degrees), axis);
 }
 
-constexpr glm::vec3 kX{1, 0, 0}, kY{0, 1, 0}, kZ{0, 0, 1};
+constexpr glm::vec3 kX{1, 0, 0}, kZ{0, 0, 1};
 
 void DefaultHat(MeshBuilder& b) {
     b.SetBone(kChickenHead).SetColor(ColorHex(0x2F6FD6));

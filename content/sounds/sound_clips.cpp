@@ -6,6 +6,7 @@
 
 #include "content/sounds/effect_clips.h"
 #include "content/sounds/music_clips.h"
+#include "platform/worker_threads.h"
 
 namespace rr {
 
@@ -37,7 +38,7 @@ std::vector<SoundClipData> BuildSoundClips() {
     // The clips share nothing, so each is synthesized on a thread of its own: one after another
     // they were the longest wait of the game's start.
     std::vector<std::future<SoundClipData>> pending;
-    for (const auto& build : builders) pending.push_back(std::async(std::launch::async, build));
+    for (const auto& build : builders) pending.push_back(std::async(kWorkerLaunch, build));
     std::vector<SoundClipData> clips;
     for (auto& clip : pending) clips.push_back(clip.get());
     return clips;

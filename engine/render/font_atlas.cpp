@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/log.h"
+#include "platform/worker_threads.h"
 
 namespace rr {
 
@@ -69,7 +70,7 @@ bool FontAtlas::Load(std::span<const uint8_t> ttf, float bakeHeight) {
         Glyph glyph;
     };
     std::vector<Baked> baked(codepoints.size());
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    const unsigned threads = WorkerThreads(8);
     auto bake = [&](size_t first) {
         for (size_t i = first; i < codepoints.size(); i += threads) {
             Baked& b = baked[i];

@@ -63,7 +63,7 @@ void InputPlayer::Unfold(const ScriptEvent& e) {
     steps_.push_back({0, e});
 }
 
-void InputPlayer::Apply(const ScriptEvent& e, InputFrame& f, std::deque<Step>& later) {
+void InputPlayer::Apply(const ScriptEvent& e, InputFrame& f) {
     using T = ScriptEvent::Type;
     switch (e.type) {
         case T::Press:
@@ -77,24 +77,9 @@ void InputPlayer::Apply(const ScriptEvent& e, InputFrame& f, std::deque<Step>& l
             held_ = false;
             pointer_ = e.position;
             break;
-        case T::TouchBegin: touches_[e.id] = {e.id, TouchPhase::Began, e.position}; break;
-        case T::TouchMove: {
-            // A finger that came down in this frame shows as down here, wherever it went.
-            auto it = touches_.find(e.id);
-            const bool began = it != touches_.end() && it->second.phase == TouchPhase::Began;
-            touches_[e.id] = {e.id, began ? TouchPhase::Began : TouchPhase::Moved, e.position};
-            break;
-        }
-        case T::TouchEnd: {
-            auto it = touches_.find(e.id);
-            if (it != touches_.end() && it->second.phase == TouchPhase::Began) {
-                it->second.position = e.position;
-                later.push_back({0, e});  // a tap shorter than a frame lifts in the next one
-            } else {
-                touches_[e.id] = {e.id, TouchPhase::Ended, e.position};
-            }
-            break;
-        }
+        case T::TouchBegin: touches_.Begin(e.id, e.position); break;
+        case T::TouchMove: touches_.Move(e.id, e.position); break;
+        case T::TouchEnd: touches_.End(e.id, e.position); break;
         case T::Key: f.keysDown.push_back(e.key); break;
         case T::FocusLost: f.focusLost = true; break;
         case T::FocusGained: f.focusGained = true; break;
@@ -106,15 +91,7 @@ void InputPlayer::Apply(const ScriptEvent& e, InputFrame& f, std::deque<Step>& l
 }
 
 InputFrame InputPlayer::Next(double frameStart) {
-    // Touches that ended last frame are gone; the others stand still unless moved again.
-    for (auto it = touches_.begin(); it != touches_.end();) {
-        if (it->second.phase == TouchPhase::Ended || it->second.phase == TouchPhase::Canceled) {
-            it = touches_.erase(it);
-            continue;
-        }
-        it->second.phase = TouchPhase::Stationary;
-        ++it;
-    }
+    touches_.NextFrame();
     const auto& events = script_.events;
     // A frame time reaches the first frame that starts at or after it and sets that frame's
     // length; the other events reach the first frame that ends at or after them.
@@ -133,14 +110,14 @@ InputFrame InputPlayer::Next(double frameStart) {
     std::deque<Step> later;
     for (Step& s : steps_) {
         if (s.delay == 0)
-            Apply(s.event, f, later);
+            Apply(s.event, f);
         else
             later.push_back({s.delay - 1, s.event});
     }
     steps_.swap(later);
     f.mouseHeld = held_;
     f.mouse = pointer_;
-    for (auto& [id, t] : touches_) f.touches.push_back(t);
+    touches_.AppendTo(f);
     return f;
 }
 

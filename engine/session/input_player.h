@@ -4,11 +4,11 @@
 #pragma once
 
 #include <deque>
-#include <map>
 #include <vector>
 
 #include "engine/core/input_frame.h"
 #include "engine/session/input_script.h"
+#include "engine/session/touch_tracker.h"
 
 namespace rr {
 
@@ -32,8 +32,8 @@ private:
         int delay;
         ScriptEvent event;
     };
-    // Applies `e` to this frame; what must wait for the next frame goes to `later`.
-    void Apply(const ScriptEvent& e, InputFrame& f, std::deque<Step>& later);
+    // Applies `e` to this frame.
+    void Apply(const ScriptEvent& e, InputFrame& f);
     void Unfold(const ScriptEvent& e);
 
     const InputScript& script_;
@@ -44,7 +44,7 @@ private:
     std::deque<Step> steps_;
     bool held_ = false;
     Vec2 pointer_{0};
-    std::map<int, Touch> touches_;
+    TouchTracker touches_;
 };
 
 }  // namespace rr

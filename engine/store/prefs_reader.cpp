@@ -3,7 +3,8 @@
 #include "engine/store/prefs_reader.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cerrno>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 
@@ -228,9 +229,13 @@ private:
             return Outcome::Good;
         }
         // Numbers written like 250.0 or 1e3 are whole numbers too.
-        double value = 0;
-        const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
-        if (error != std::errc() || end != token.data() + token.size()) return Outcome::Bad;
+        // strtod rather than from_chars: the web build's C++ library reads no floating point with
+        // it. The token is a JSON number already, and the game keeps the "C" locale.
+        const std::string number(token);
+        char* end = nullptr;
+        errno = 0;
+        const double value = std::strtod(number.c_str(), &end);
+        if (errno == ERANGE || end != number.c_str() + number.size()) return Outcome::Bad;
         if (!std::isfinite(value) || value != std::trunc(value)) return Outcome::Bad;
         *clamped = value < kLowest || value > kHighest;
         *out = int32_t(std::clamp(value, double(kLowest), double(kHighest)));

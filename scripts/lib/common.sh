@@ -10,6 +10,25 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config python3 libglm-dev nlohmann-jso
                 libgtest-dev libgmock-dev libbenchmark-dev)
 DESKTOP_PACKAGES=(libglfw3-dev libgles-dev libopenal-dev fonts-dejavu-core libgl1-mesa-dri xvfb xauth xdg-utils)
 SOAK_PACKAGES=(time)  # GNU time: the soak's peak resident memory
+# The web page: Debian's emscripten (offline once acorn is there); its end-to-end test drives
+# Debian's Chromium through playwright-core from npm (with the machine's Node.js and npm).
+WEB_PACKAGES=(emscripten node-acorn)
+WEB_TEST_PACKAGES=(chromium)
+WEB_BUILD="${RR_WEB_BUILD_DIR:-$ROOT/build-web}"
+PLAYWRIGHT_VERSION=1.65.1
+
+# Runs the node script $1 (and its arguments) against the built page in Chromium: with
+# playwright-core installed into the web build's tools folder, outside the tree.
+run_in_browser() {
+    ensure_packages "${WEB_TEST_PACKAGES[@]}"
+    command -v npm >/dev/null || ensure_packages npm
+    local tools="$WEB_BUILD/tools"
+    if ! grep -qs "\"version\": \"$PLAYWRIGHT_VERSION\"" "$tools/node_modules/playwright-core/package.json"; then
+        npm install --prefix "$tools" --no-save --ignore-scripts --no-audit --no-fund --loglevel=error \
+            "playwright-core@$PLAYWRIGHT_VERSION"
+    fi
+    RR_WEB_SITE="$WEB_BUILD/site" RR_WEB_TOOLS="$tools" RR_CHROMIUM="$(command -v chromium)" node "$@"
+}
 # The fuzz targets need clang's libFuzzer.
 FUZZ_PACKAGES=(clang)
 

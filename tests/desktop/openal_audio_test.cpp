@@ -2,7 +2,7 @@
 // safe no-op; on OpenAL Soft's "null" backend, which mixes to nowhere, the voice pool, pause and
 // resume, stale ids and mixer-group gains are checked for real.
 
-#include "engine/backends/desktop/openal_audio.h"
+#include "engine/backends/openal/openal_audio.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/handheld_motor.h"
 #include "platform/engine_time.h"
 #include "run/menu_manager.h"
 #include "run/pref_keys.h"
@@ -29,6 +30,20 @@ TEST_F(RunnerLose, TheCrashSoundPlaysOncePerRunEvenWhenSeveralRaysHit) {
     RunFor(3);  // the runner keeps sensing, and losing, until the lose panel switches it off
     EXPECT_EQ(Sounds("hit"), 1);
     EXPECT_EQ(Sounds("ouch"), 1);
+}
+
+TEST_F(RunnerLose, TheCrashBuzzesThePhoneOncePerRunWhileVibrationIsOn) {
+    for (const int vibration : {1, 0}) {
+        SCOPED_TRACE(vibration);
+        store.SetInt(PrefKeys::kVibration, vibration);
+        int buzzes = 0;
+        Handheld::SetMotor([&] { ++buzzes; });
+        LoadTrack();
+        ASSERT_TRUE(CrashIntoTheLowBarrier());
+        RunFor(3);  // losing repeats while the rays still see the barrier
+        EXPECT_EQ(buzzes, vibration);
+        Handheld::SetMotor({});
+    }
 }
 
 TEST_F(RunnerLose, AfterALossNoSwipeActs) {

@@ -7,7 +7,7 @@
 
 #include "engine/backends/desktop/address_opener.h"
 #include "engine/backends/desktop/gl_window.h"
-#include "engine/backends/desktop/openal_output.h"
+#include "engine/backends/openal/openal_output.h"
 #include "engine/backends/desktop/window_input.h"
 #include "engine/backends/files/posix_file_system.h"
 #include "engine/backends/gl/scene_renderer.h"

@@ -1,4 +1,4 @@
-#include "engine/backends/desktop/openal_output.h"
+#include "engine/backends/openal/openal_output.h"
 
 #include "platform/assets/sound_library.h"
 

@@ -1,6 +1,6 @@
-// What the desktop opens for an address the game asks for: web addresses as they are, store
+// What a browser is handed for an address the game asks to open: web addresses as they are, store
 // links as their web page, anything else not at all.
-#include "engine/backends/desktop/address_opener.h"
+#include "engine/core/browser_address.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@ struct AddressCase {
     const char* asked;
     const char* opened;  // null: refused
 };
-class DesktopAddressTest : public ::testing::TestWithParam<AddressCase> {};
-TEST_P(DesktopAddressTest, OpensOnlyWebPagesAndStorePages) {
-    const auto opened = DesktopAddress(GetParam().asked);
+class BrowserAddressTest : public ::testing::TestWithParam<AddressCase> {};
+TEST_P(BrowserAddressTest, OpensOnlyWebPagesAndStorePages) {
+    const auto opened = BrowserAddress(GetParam().asked);
     if (!GetParam().opened) {
         EXPECT_FALSE(opened) << *opened;
         return;
@@ -25,7 +25,7 @@ TEST_P(DesktopAddressTest, OpensOnlyWebPagesAndStorePages) {
     EXPECT_EQ(*opened, GetParam().opened);
 }
 INSTANTIATE_TEST_SUITE_P(
-    Addresses, DesktopAddressTest,
+    Addresses, BrowserAddressTest,
     ::testing::Values(
         AddressCase{"Https", "https://roostrush.example.com/terms", "https://roostrush.example.com/terms"},
         AddressCase{"Http", "http://example.com/a?b=c", "http://example.com/a?b=c"},
@@ -38,11 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"NewLine", "https://example.com/\nsecond", nullptr}, AddressCase{"Empty", "", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DesktopAddress, TheStoreFallbackComesFromTheSettings) {
+TEST(BrowserAddress, TheStoreFallbackComesFromTheSettings) {
     Settings::Set("links.store_web", "https://store.example.com/app/");
-    EXPECT_EQ(DesktopAddress("market://details?id=x.y").value_or(""), "https://store.example.com/app/x.y");
+    EXPECT_EQ(BrowserAddress("market://details?id=x.y").value_or(""), "https://store.example.com/app/x.y");
     Settings::Set("links.store_web", "javascript:alert(1)//");
-    EXPECT_FALSE(DesktopAddress("market://details?id=x.y")) << "a fallback that is no web page opens nothing";
+    EXPECT_FALSE(BrowserAddress("market://details?id=x.y")) << "a fallback that is no web page opens nothing";
     Settings::Set("links.store_web", "https://play.google.com/store/apps/details?id=");
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/audio/audio_output.h"
-#include "engine/backends/desktop/openal_audio.h"
+#include "engine/backends/openal/openal_audio.h"
 
 namespace rr {
 

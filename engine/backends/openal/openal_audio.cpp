@@ -1,6 +1,6 @@
 // OpenAL Soft behind OpenAlAudio. Sources are created on demand up to the pool size and reused;
 // a voice id names one play of one source, so a stale id never touches a newer sound.
-#include "engine/backends/desktop/openal_audio.h"
+#include "engine/backends/openal/openal_audio.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>

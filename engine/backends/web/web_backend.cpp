@@ -1,0 +1,164 @@
+#include "engine/backends/web/web_backend.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/backends/gl/scene_renderer.h"
+#include "engine/backends/openal/openal_output.h"
+#include "engine/backends/os/system_clock.h"
+#include "engine/backends/web/local_storage_file_system.h"
+#include "engine/backends/web/web_canvas.h"
+#include "engine/backends/web/web_input.h"
+#include "engine/core/browser_address.h"
+#include "engine/core/engine.h"
+#include "engine/core/handheld_motor.h"
+#include "engine/session/session.h"
+#include "engine/session/session_summary.h"
+#include "platform/engine_object.h"
+#include "platform/engine_ui.h"
+#include "platform/log.h"
+
+namespace rr {
+
+namespace {
+
+// Browsers hold Web Audio until the page is touched; the first touch, click or key lifts that.
+// (Touch starts do not count as such a gesture on every phone: touch ends do.)
+// clang-format off
+EM_JS(void, UnlockAudioOnFirstGesture, (), {
+    const unlock = function() {
+        if (AL.currentCtx && AL.currentCtx.audioCtx.state === 'suspended') AL.currentCtx.audioCtx.resume();
+    };
+    ['touchend', 'mouseup', 'keydown'].forEach(function(type) { document.addEventListener(type, unlock, true); });
+});
+// clang-format on
+
+// A crash's buzz, where the browser can (phones mostly; never before the page is first touched).
+// clang-format off
+EM_JS(void, Buzz, (), {
+    if (navigator.vibrate) navigator.vibrate(200);
+});
+// clang-format on
+
+// Outbound links open in a new tab that has no handle back to the game's page.
+// clang-format off
+EM_JS(void, OpenInNewTab, (const char* address), {
+    window.open(UTF8ToString(address), '_blank', 'noopener,noreferrer');
+});
+// clang-format on
+
+void OpenInBrowser(const std::string& address) {
+    const std::optional<std::string> web = BrowserAddress(address);
+    if (!web) {
+        log::Warn("not opening \"" + address + "\": only web and store addresses open");
+        return;
+    }
+    OpenInNewTab(web->c_str());
+}
+
+// Tells the page (its loading bar, its test hook) that the first frame is drawn.
+// clang-format off
+EM_JS(void, ReportFirstFrame, (), {
+    if (Module.onFirstFrame) Module.onFirstFrame();
+});
+// clang-format on
+
+// The page shows why the game could not start in place of its loading bar.
+// clang-format off
+EM_JS(void, ShowFault, (const char* text), {
+    if (Module.onFault) Module.onFault(UTF8ToString(text));
+});
+// clang-format on
+
+int Fail(const std::string& why, int status) {
+    std::fprintf(stderr, "roostrush: %s\n", why.c_str());
+    ShowFault(why.c_str());
+    return status;
+}
+
+// Local storage keys the store's files by path: a short folder keeps them readable.
+RunOptions InLocalStorage(RunOptions options) {
+    if (options.dataDir.empty()) options.dataDir = "roostrush";
+    return options;
+}
+
+struct WebGame {
+    explicit WebGame(const RunOptions& options) : session(InLocalStorage(options), files) {}
+    LocalStorageFileSystem files;  // before the session, which keeps a reference
+    Session session;
+    WebCanvas canvas;
+    SceneRenderer renderer;
+    std::unique_ptr<WebInput> input;
+    OpenAlOutput sound;  // before the engine: its sources stop when the scene is torn down
+    std::unique_ptr<Engine> engine;
+    double last = 0;
+    long long frames = 0;
+};
+
+WebGame* game = nullptr;  // the browser calls back into it for as long as the page lives
+
+void Frame() {
+    WebGame& g = *game;
+    const double now = emscripten_get_now() / 1000.0;
+    const glm::ivec2 size = g.canvas.Fit();
+    InputFrame frame = g.input->Take();
+    const float dt = g.frames == 0 ? 1.0f / 60.0f : static_cast<float>(now - g.last);
+    if (g.frames > 0) g.renderer.CountFrameTime(dt);
+    g.last = now;
+    for (Key k : frame.keysDown)
+        if (k == Key::F3) g.renderer.debugView = !g.renderer.debugView;
+    g.engine->screenSize = Vec2(size);
+    g.engine->RunFrame(dt, frame);
+    g.renderer.Render(*g.engine, size);
+    if (++g.frames == 1) ReportFirstFrame();
+}
+
+}  // namespace
+
+int RunWeb(const RunOptions& options) {
+    game = new WebGame(options);
+    WebGame& g = *game;
+    std::string error;
+    if (!g.session.Open(&error)) return Fail(error, 2);
+    if (!g.canvas.Open() || !g.renderer.Init()) return Fail("WebGL 2 is not available", 1);
+    g.input = std::make_unique<WebInput>(g.canvas);
+    g.engine = std::make_unique<Engine>(g.session.store(), g.session.seed());
+    if (g.sound.Open()) g.engine->audio.SetOutput(&g.sound);
+    g.engine->audio.recordEvents = false;
+    UnlockAudioOnFirstGesture();
+    Handheld::SetMotor(Buzz);
+    g.engine->addressOpener = OpenInBrowser;
+    if (!options.clockGiven) g.engine->localClock.source = SystemLocalTicks;
+    if (!g.session.Start(*g.engine, Vec2(g.canvas.size()))) return Fail("the first scene cannot be loaded", 2);
+    emscripten_set_main_loop(Frame, 0, EM_TRUE);
+    return 0;
+}
+
+}  // namespace rr
+
+// The page's test hook: the same summary the headless simulator prints, of the frames so far.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rr_summary() {
+    static std::string text;
+    text = rr::game && rr::game->engine ? rr::SessionSummary(*rr::game->engine, rr::game->frames) : "{}";
+    return text.c_str();
+}
+
+// Where the shown button `name` is on the page, as {"x":..,"y":..} in CSS pixels from the top left,
+// or an empty string when no such button is shown: tests touch it there.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rr_button_centre(const char* name) {
+    static std::string text;
+    text.clear();
+    rr::GameObject* object = rr::game && rr::game->engine ? rr::FindObject(name) : nullptr;
+    const auto* rect = object ? object->GetComponent<rr::UiRect>() : nullptr;
+    if (!rect) return text.c_str();
+    const rr::Vec2 centre = rect->ScreenRect(rr::game->engine->screenSize).Centre();
+    const double scale = rr::game->canvas.scale();
+    text = "{\"x\":" + std::to_string(centre.x / scale) +
+           ",\"y\":" + std::to_string((rr::game->canvas.size().y - centre.y) / scale) + "}";
+    return text.c_str();
+}

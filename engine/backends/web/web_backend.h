@@ -1,0 +1,13 @@
+// The phone page: the game in a browser's canvas with WebGL2, Web Audio through OpenAL, touches,
+// the mouse and the keyboard, one frame per animation frame of the browser.
+#pragma once
+
+#include "engine/session/run_options.h"
+
+namespace rr {
+
+// Starts the game and hands the loop to the browser; returns only when it cannot start (1: no
+// WebGL2, 2: the session cannot be opened).
+int RunWeb(const RunOptions& options);
+
+}  // namespace rr
