@@ -62,7 +62,8 @@ public:
         GameObject* host = engine_.scene()->Find("Objects");
         auto& owner = host->AddComponent<Spinner>();
         // Waits from 0.05 s to 1 s: at 60 frames a second a few routines resume in every frame.
-        for (int i = 0; i < routines; ++i) owner.StartRoutine(Waiter(0.05f + 0.05f * static_cast<float>(i % 20), &resumes));
+        for (int i = 0; i < routines; ++i)
+            owner.StartRoutine(Waiter(0.05f + 0.05f * static_cast<float>(i % 20), &resumes));
     }
 
     void Frame() { engine_.RunFrame(kFrameSeconds, {}); }
@@ -112,7 +113,11 @@ void BM_CoreFrame(benchmark::State& state) {
     state.counters["resumes/frame"] =
         benchmark::Counter(static_cast<double>(scene.resumes), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_CoreFrame)->Args({0, 0})->Args({kObjects, 0})->Args({0, kRoutines})->Args({kObjects, kRoutines})
+BENCHMARK(BM_CoreFrame)
+    ->Args({0, 0})
+    ->Args({kObjects, 0})
+    ->Args({0, kRoutines})
+    ->Args({kObjects, kRoutines})
     ->Unit(benchmark::kMicrosecond);
 
 void BM_CoreMovingFrame(benchmark::State& state) {

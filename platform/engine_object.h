@@ -61,7 +61,7 @@ public:
     // Hierarchy.
     Transform* parent() const { return parent_; }
     int childCount() const { return static_cast<int>(children_.size()); }
-    Transform* GetChild(int index) const;  // null when out of range
+    Transform* GetChild(int index) const;            // null when out of range
     Transform* Find(const std::string& name) const;  // direct child by name
     int GetSiblingIndex() const;
     // Keeps the world transform when `worldPositionStays`, as a re-parent in the editor would.

@@ -47,12 +47,11 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
 };
 
-
 struct AsyncLoad {
     std::string sceneName;
     bool isDone = false;
-    float progress = 0;  // 0 to 1; a loading bar follows it
-    bool failed = false; // the name was unknown, or a later load replaced this one
+    float progress = 0;   // 0 to 1; a loading bar follows it
+    bool failed = false;  // the name was unknown, or a later load replaced this one
 };
 
 namespace SceneManager {

@@ -5,10 +5,10 @@
 
 namespace rr::Time {
 
-float deltaTime();           // scaled, this frame
-float unscaledDeltaTime();   // real, clamped
-double time();               // game seconds since start-up
-double unscaledTime();       // the sum of the clamped real frame times
+float deltaTime();          // scaled, this frame
+float unscaledDeltaTime();  // real, clamped
+double time();              // game seconds since start-up
+double unscaledTime();      // the sum of the clamped real frame times
 int64_t frameCount();
 
 float timeScale();

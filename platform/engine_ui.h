@@ -41,9 +41,7 @@ public:
 
     struct Rect {
         Vec2 min, max;
-        bool Contains(Vec2 p) const {
-            return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
-        }
+        bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
         Vec2 Centre() const { return (min + max) * 0.5f; }
     };
     // The rectangle on a screen of that size, in pixels with y up. The transform's local

@@ -21,12 +21,10 @@ class Routine {
 public:
     struct promise_type {
         WaitKind waitKind = WaitKind::None;
-        double resumeAt = 0;       // on the game or real clock, by waitKind
+        double resumeAt = 0;  // on the game or real clock, by waitKind
         int64_t suspendedFrame = 0;
 
-        Routine get_return_object() {
-            return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
-        }
+        Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
         coro::suspend_always initial_suspend() noexcept { return {}; }
         coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}

@@ -15,8 +15,7 @@ namespace {
 constexpr const char* kDefaultGameUnit = "ca-app-pub-3940256099942544/1033173712";
 }  // namespace
 
-AdMobScript_GameScene::AdMobScript_GameScene()
-    : Interstitial_Ad_ID(Settings::Get("ads.unit.game", kDefaultGameUnit)) {}
+AdMobScript_GameScene::AdMobScript_GameScene() : Interstitial_Ad_ID(Settings::Get("ads.unit.game", kDefaultGameUnit)) {}
 
 void AdMobScript_GameScene::OnEnable() { RequestInterstitial(); }
 
@@ -27,7 +26,8 @@ void AdMobScript_GameScene::RequestInterstitial() {
     store.SetInt(PrefKeys::kNumberForAds, count < INT32_MAX ? count + 1 : count);
     interstitial = std::make_unique<InterstitialAd>(Interstitial_Ad_ID);
     interstitial->LoadAd(AdRequest{});
-    interstitial->OnAdClosed([this](InterstitialAd& sender, const AdEventArgs& args) { HandleOnAdClosed(sender, args); });
+    interstitial->OnAdClosed(
+        [this](InterstitialAd& sender, const AdEventArgs& args) { HandleOnAdClosed(sender, args); });
 }
 
 void AdMobScript_GameScene::ShowInterstitialAd() {

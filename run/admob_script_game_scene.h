@@ -19,7 +19,7 @@ public:
     AdMobScript_GameScene();
 
     std::unique_ptr<InterstitialAd> interstitial;
-    std::string Interstitial_Ad_ID;  // setting "ads.unit.game"
+    std::string Interstitial_Ad_ID;      // setting "ads.unit.game"
     MenuManager* menuManager = nullptr;  // scene
     PlayerMovement* player = nullptr;    // scene
 

@@ -3,16 +3,16 @@
 
 namespace rr::PrefKeys {
 
-inline constexpr const char* kHighScore = "HighScore";          // best run score
-inline constexpr const char* kCoins = "numberOfCoins";          // the coin bank
-inline constexpr const char* kAudio = "Audio";                  // 1 = sound on; absent = on
+inline constexpr const char* kHighScore = "HighScore";             // best run score
+inline constexpr const char* kCoins = "numberOfCoins";             // the coin bank
+inline constexpr const char* kAudio = "Audio";                     // 1 = sound on; absent = on
 inline constexpr const char* kClothingNumber = "Clothing number";  // chosen item, 1 to 10
-inline constexpr const char* kLastChestOpen = "LastChestOpen";  // ticks, decimal digits
-inline constexpr const char* kNumberLaunch = "NumberLaunch";    // drives the rate panel
-inline constexpr const char* kFirstLaunch = "FirstLaunch";      // 1 once the first launch is done
-inline constexpr const char* kGamesShowAds = "GamesShowADS";    // advert interval
-inline constexpr const char* kNumberForAds = "NumberForADS";    // advert counter
-inline constexpr const char* kCheckRockets = "CheckRockets";    // 1 = rocket taken this scene
+inline constexpr const char* kLastChestOpen = "LastChestOpen";     // ticks, decimal digits
+inline constexpr const char* kNumberLaunch = "NumberLaunch";       // drives the rate panel
+inline constexpr const char* kFirstLaunch = "FirstLaunch";         // 1 once the first launch is done
+inline constexpr const char* kGamesShowAds = "GamesShowADS";       // advert interval
+inline constexpr const char* kNumberForAds = "NumberForADS";       // advert counter
+inline constexpr const char* kCheckRockets = "CheckRockets";       // 1 = rocket taken this scene
 // The menu's settings panel.
 inline constexpr const char* kMusicVolume = "MusicVolumeDb";      // menu group, decibels
 inline constexpr const char* kEffectsVolume = "EffectsVolumeDb";  // game group, decibels

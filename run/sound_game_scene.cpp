@@ -4,9 +4,7 @@
 
 namespace rr {
 
-void Sound_GameScene::Play(const std::string& clip) {
-    audioSource->PlayOneShot(clip, 1);
-}
+void Sound_GameScene::Play(const std::string& clip) { audioSource->PlayOneShot(clip, 1); }
 
 void Sound_GameScene::PlaySound_ShortRoarChef() {
     const std::string* roars[] = {&sound_1_ShortRoarChef, &sound_2_ShortRoarChef, &sound_3_ShortRoarChef,

@@ -34,7 +34,7 @@ public:
     Vec3 direction{0, 0, 0};    // the velocity of the next move
     int line = 1;               // lane 0 (left), 1 (middle), 2 (right)
     int targetLine = 1;
-    float forwardSpeed = 16;    // scene value; 18 in flight, 16 after landing, 0 once lost
+    float forwardSpeed = 16;  // scene value; 18 in flight, 16 after landing, 0 once lost
     bool isJumpLeft = false;
     bool isJumpRight = false;
     GameObject* LeftRightBoxs = nullptr;  // scene: carries the side boxes along with the runner
@@ -75,8 +75,8 @@ public:
     ParticleEffect* coinLight = nullptr;
     Transform* coinLightTransform = nullptr;
     int32_t numberOfPlayScore = 0;
-    Text* playScoreText = nullptr;   // scene
-    Text* highScoreText = nullptr;   // scene
+    Text* playScoreText = nullptr;  // scene
+    Text* highScoreText = nullptr;  // scene
     bool NewRecord = false;
     GameObject* bigCook = nullptr;
     bool bigCookOnScene = false;
@@ -84,7 +84,7 @@ public:
     bool hitSound = false;
     bool loseSound = false;
     AudioSource* music = nullptr;
-    AudioSource* sound_source = nullptr;  // scene: the looping rocket sound
+    AudioSource* sound_source = nullptr;           // scene: the looping rocket sound
     AdMobScript_GameScene* adMobScript = nullptr;  // scene
 
     // The runner's own limits, which the world's fairness checker and the autopilot plan with.

@@ -18,7 +18,7 @@ public:
 
     std::unique_ptr<InterstitialAd> wheel_interstitial;
     std::string Wheel_Interstitial_Ad_ID;  // setting "ads.unit.wheel"
-    MenuManager* menuManager = nullptr;     // scene
+    MenuManager* menuManager = nullptr;    // scene
 
     void ShowInterstitialAd();
     bool IsInterstitialLoaded() const { return wheel_interstitial && wheel_interstitial->IsLoaded(); }

@@ -17,7 +17,7 @@ public:
     int32_t BlocksCount = 1;
     float BlockLength = 79.9f;
     int32_t SafeZone = 43;
-    double blockZPos = 0;             // z of the newest block
+    double blockZPos = 0;               // z of the newest block
     Transform* PlayerTransf = nullptr;  // scene
     std::deque<Ref<GameObject>> CurrentBlocks;
     int32_t OldBlock = 0;

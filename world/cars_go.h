@@ -14,7 +14,7 @@ class PlayerMovement;
 class CarsGO : public Component {
 public:
     PlayerMovement* player = nullptr;
-    float carSpeed = 0;                  // scene
+    float carSpeed = 0;                   // scene
     std::array<std::string, 2> material;  // scene: the looks with the lights off and on
     MeshRenderer* rend = nullptr;
 

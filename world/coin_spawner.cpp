@@ -4,8 +4,6 @@
 
 namespace rr {
 
-const Template* CoinSpawner::NextTemplate() {
-    return player && player->isFlight ? RandomChoice() : &emptyBlock;
-}
+const Template* CoinSpawner::NextTemplate() { return player && player->isFlight ? RandomChoice() : &emptyBlock; }
 
 }  // namespace rr

@@ -15,9 +15,9 @@ public:
         BlockLength = 40;
     }
 
-    Template emptyBlock;             // scene
+    Template emptyBlock;               // scene
     PlayerMovement* player = nullptr;  // scene
-    Ref<GameObject> block;           // the block laid last
+    Ref<GameObject> block;             // the block laid last
 
 protected:
     const Template* NextTemplate() override;

@@ -9,9 +9,15 @@ namespace rr {
 
 void CookActivator::Start() {
     switch (whereToJump) {
-    case WhereToJump::left: chooseJump = 1; break;
-    case WhereToJump::right: chooseJump = 3; break;
-    case WhereToJump::up: chooseJump = 2; break;
+        case WhereToJump::left:
+            chooseJump = 1;
+            break;
+        case WhereToJump::right:
+            chooseJump = 3;
+            break;
+        case WhereToJump::up:
+            chooseJump = 2;
+            break;
     }
     const DVec3 p = transform().position();
     targetJumpLeftPos = {p.x - 2, p.y, p.z};

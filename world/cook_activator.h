@@ -13,11 +13,11 @@ enum class WhereToJump { left = 0, right = 1, up = 2 };
 
 class CookActivator : public Component {
 public:
-    GameObject* Cook = nullptr;  // scene: inactive until the activator fires
+    GameObject* Cook = nullptr;    // scene: inactive until the activator fires
     Animator* cookAnim = nullptr;  // scene
     PlayerMovement* player = nullptr;
     WhereToJump whereToJump = WhereToJump::left;  // scene
-    int32_t chooseJump = 0;  // 1 left, 2 up, 3 right, 0 none
+    int32_t chooseJump = 0;                       // 1 left, 2 up, 3 right, 0 none
     DVec3 targetJumpLeftPos{0.0};
     DVec3 targetJumpUpPos{0.0};
     DVec3 targetJumpRightPos{0.0};

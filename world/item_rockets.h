@@ -11,7 +11,7 @@ class Sound_GameScene;
 
 class Item_Rockets : public Component {
 public:
-    GameObject* rockets = nullptr;  // child 0, the pack that turns
+    GameObject* rockets = nullptr;   // child 0, the pack that turns
     GameObject* sunShine = nullptr;  // child 1, the glow
     Sound_GameScene* sound_game = nullptr;
 

@@ -65,8 +65,9 @@ bool BlockMap::Parse(std::string_view file, std::string_view text, BlockMap* out
             std::string cells;
             for (char c : line)
                 if (c != ' ' && c != '\t') cells += c;
-            if (cells.size() != 3) return fail("a map row needs three cells (left, middle, right lane), found \"" +
-                                                std::string(line) + "\"");
+            if (cells.size() != 3)
+                return fail("a map row needs three cells (left, middle, right lane), found \"" + std::string(line) +
+                            "\"");
             for (char c : cells)
                 if (kCells.find(c) == std::string_view::npos)
                     return fail(std::string("unknown cell '") + c + "' (known: " + std::string(kCells) + ")");
@@ -84,10 +85,12 @@ bool BlockMap::Parse(std::string_view file, std::string_view text, BlockMap* out
             if (!ParseKind(value, &map.kind))
                 return fail("unknown kind \"" + std::string(value) + "\" (obstacle, flight, coins or empty)");
         } else if (key == "car_speed" || key == "car_trigger" || key == "cook_trigger") {
-            float* target = key == "car_speed" ? &map.carSpeed : key == "car_trigger" ? &map.carTrigger : &map.cookTrigger;
+            float* target = key == "car_speed"     ? &map.carSpeed
+                            : key == "car_trigger" ? &map.carTrigger
+                                                   : &map.cookTrigger;
             if (!ParseNumber(value, target))
-                return fail("\"" + std::string(key) + "\" needs a number from 0 to 1000, found \"" + std::string(value) +
-                            "\"");
+                return fail("\"" + std::string(key) + "\" needs a number from 0 to 1000, found \"" +
+                            std::string(value) + "\"");
         } else {
             return fail("unknown key \"" + std::string(key) + "\"");
         }

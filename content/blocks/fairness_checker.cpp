@@ -19,7 +19,7 @@ constexpr double kHalfWidth = 0.1;
 constexpr double kBackZ = 0.05;
 constexpr double kFrontZ = PlayerMovement::kLowRay.z + 0.02;
 constexpr double kStandingHeight = 1.5;
-constexpr double kLeadIn = 4;        // the walk starts this far before the first block
+constexpr double kLeadIn = 4;      // the walk starts this far before the first block
 constexpr double kDecision = 0.1;  // seconds of game time between two swipes
 // With nothing solid this far ahead no swipe is needed yet: a second of running is room enough
 // for two lane changes and a whole jump or slide.
@@ -63,11 +63,16 @@ Runner Idle(int lane, float dt) {
 
 bool Valid(const Runner& r, Action a) {
     switch (a) {
-    case kNone: return true;
-    case kLeft: return r.canMove && r.line > 0;
-    case kRight: return r.canMove && r.line < 2;
-    case kUp: return r.grounded && r.canMove;
-    case kDown: return (r.grounded && r.slide <= 0) || (!r.grounded && r.gravity == PlayerMovement::kGroundGravity);
+        case kNone:
+            return true;
+        case kLeft:
+            return r.canMove && r.line > 0;
+        case kRight:
+            return r.canMove && r.line < 2;
+        case kUp:
+            return r.grounded && r.canMove;
+        case kDown:
+            return (r.grounded && r.slide <= 0) || (!r.grounded && r.gravity == PlayerMovement::kGroundGravity);
     }
     return false;
 }
@@ -95,24 +100,33 @@ void FairnessChecker::AddSolids(const BlockMap& map, double nearEdge) {
         const double length = BlockMap::kRowLength * (p.lastRow - p.firstRow + 1);
         const double middle = nearZ + BlockMap::kRowLength / 2;
         switch (p.cell) {
-        case 'L': add(obstacles::LowBarrierBox(p.lane, middle - obstacles::kLowDepth / 2)); break;
-        case 'H': add(obstacles::HangingBarBox(p.lane, middle - obstacles::kBarDepth / 2)); break;
-        case 'W': add(obstacles::WallBox(p.lane, nearZ, length)); break;
-        case 'C': add(obstacles::CarBox(p.lane, nearZ + 0.2, length - 0.4)); break;
-        case 'D': {
-            // The car sets off when the chicken's front reaches its trigger and comes on at
-            // carSpeed: in the chicken's own positions it blocks a stretch shrunk by v / (16 + v).
-            obstacles::SolidBox s = obstacles::CarBox(p.lane, nearZ + 0.2, length - 0.4);
-            const double v = map.carSpeed;
-            const double wake = centre + nearZ - map.carTrigger - kTriggerHalfDepth - kFrontZ;
-            const double n = centre + s.centre.z - s.size.z / 2, f = centre + s.centre.z + s.size.z / 2;
-            const double from = (speed * (n - kFrontZ) + v * wake) / (speed + v) + kFrontZ;
-            const double to = (speed * (f - kBackZ) + v * wake) / (speed + v) + kBackZ;
-            const DVec3 half = DVec3(s.size) / 2.0;
-            solids_.push_back({{s.centre.x - half.x, 0, from}, {s.centre.x + half.x, s.size.y, to}});
-            break;
-        }
-        default: break;  // coins, pickups and cooks do not stop the chicken
+            case 'L':
+                add(obstacles::LowBarrierBox(p.lane, middle - obstacles::kLowDepth / 2));
+                break;
+            case 'H':
+                add(obstacles::HangingBarBox(p.lane, middle - obstacles::kBarDepth / 2));
+                break;
+            case 'W':
+                add(obstacles::WallBox(p.lane, nearZ, length));
+                break;
+            case 'C':
+                add(obstacles::CarBox(p.lane, nearZ + 0.2, length - 0.4));
+                break;
+            case 'D': {
+                // The car sets off when the chicken's front reaches its trigger and comes on at
+                // carSpeed: in the chicken's own positions it blocks a stretch shrunk by v / (16 + v).
+                obstacles::SolidBox s = obstacles::CarBox(p.lane, nearZ + 0.2, length - 0.4);
+                const double v = map.carSpeed;
+                const double wake = centre + nearZ - map.carTrigger - kTriggerHalfDepth - kFrontZ;
+                const double n = centre + s.centre.z - s.size.z / 2, f = centre + s.centre.z + s.size.z / 2;
+                const double from = (speed * (n - kFrontZ) + v * wake) / (speed + v) + kFrontZ;
+                const double to = (speed * (f - kBackZ) + v * wake) / (speed + v) + kBackZ;
+                const DVec3 half = DVec3(s.size) / 2.0;
+                solids_.push_back({{s.centre.x - half.x, 0, from}, {s.centre.x + half.x, s.size.y, to}});
+                break;
+            }
+            default:
+                break;  // coins, pickups and cooks do not stop the chicken
         }
     }
 }
@@ -168,7 +182,8 @@ FairnessChecker::Result FairnessChecker::Search(Paths& paths, double untilZ, dou
         const DVec3 lo{std::min(r.x, nx) - kHalfWidth, std::min(r.y, ny) + 0.001, z + kBackZ};
         const DVec3 hi{std::max(r.x, nx) + kHalfWidth, std::max(r.y, ny) + height, nz + kFrontZ};
         const DVec3 ray{nx, ny + sideY, nz + sideZ};
-        *crashed = hits(lo, hi) || hits({ray.x - sideReach, ray.y, ray.z}, {ray.x + sideReach, ray.y + 1e-3, ray.z + 1e-3});
+        *crashed =
+            hits(lo, hi) || hits({ray.x - sideReach, ray.y, ray.z}, {ray.x + sideReach, ray.y + 1e-3, ray.z + 1e-3});
         r.x = nx;
         r.y = ny;
         if (a == kLeft || a == kRight) {

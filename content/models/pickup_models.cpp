@@ -2,7 +2,6 @@
 #include "content/models/pickup_models.h"
 
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/models/model_palette.h"

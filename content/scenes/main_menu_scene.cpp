@@ -33,12 +33,10 @@ void BuildIntro(Scene& scene, const FarmBackdrop& farm) {
     auto& director = timeline.AddComponent<PlayableDirector>();
     director.duration = 1.6f;
     TransformTrack drop{farm.chicken};
-    drop.keys = {{0.0f, {0, 3.2f, 0}, {0, -180, 0}, {0.8f, 1.2f, 0.8f}},
-                 {0.7f, {0, 0, 0}, {0, -20, 0}, {1, 1, 1}},
-                 {0.85f, {0, 0, 0}, {0, 0, 0}, {1.25f, 0.75f, 1.25f}},
-                 {1.1f, {0, 0.25f, 0}, {0, 0, 0}, {0.92f, 1.1f, 0.92f}},
-                 {1.35f, {0, 0, 0}, {0, 0, 0}, {1.05f, 0.95f, 1.05f}},
-                 {1.6f, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}}};
+    drop.keys = {
+        {0.0f, {0, 3.2f, 0}, {0, -180, 0}, {0.8f, 1.2f, 0.8f}}, {0.7f, {0, 0, 0}, {0, -20, 0}, {1, 1, 1}},
+        {0.85f, {0, 0, 0}, {0, 0, 0}, {1.25f, 0.75f, 1.25f}},   {1.1f, {0, 0.25f, 0}, {0, 0, 0}, {0.92f, 1.1f, 0.92f}},
+        {1.35f, {0, 0, 0}, {0, 0, 0}, {1.05f, 0.95f, 1.05f}},   {1.6f, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}}};
     director.transformTracks.push_back(drop);
     GameObject& model = farm.animator->gameObject();
     for (const char* wing : {"wing_l", "wing_r"}) {
@@ -76,8 +74,8 @@ Chest& BuildChest(GameObject& canvas, MM_Manager& manager) {
                   style::kGold)
             .GetComponent<Image>()
             ->picture = "coin";
-    ui::Label(coins, "PrizeLabel", {{0.5f, 1}, {0, 40}, {300, 80}}, "+" + std::to_string(MM_Manager::kChestPrize),
-              64, style::kGold);
+    ui::Label(coins, "PrizeLabel", {{0.5f, 1}, {0, 40}, {300, 80}}, "+" + std::to_string(MM_Manager::kChestPrize), 64,
+              style::kGold);
     coins.SetActive(false);
     chest.prizeСoins = &coins;
     ui::Panel(o, "ChestTimerBadge", {{0.5f, 0}, {0, -50}, {300, 76}}, style::kBadge);
@@ -119,20 +117,21 @@ void BuildMenuCanvas(MM_Manager& manager, GameObject& canvas) {
     manager.Prize = &chest;
     ScaleIn(chest, 1.2f);
 
-    manager.Audio = &IconButton(canvas, "Audio", {360, 220}, manager.imageSoundOn, style::kBlue,
-                                [&manager] { manager.SoundOnOff(); })
-                         .gameObject();
+    manager.Audio = &IconButton(canvas, "Audio", {360, 220}, manager.imageSoundOn, style::kBlue, [&manager] {
+                         manager.SoundOnOff();
+                     }).gameObject();
     manager.button_Sound = &manager.Audio->transform().GetChild(0)->gameObject();
     ScaleIn(*manager.Audio, 1.3f);
     ScaleIn(IconButton(canvas, "Settings", {360, 20}, "gear", style::kOrange, [] {}).gameObject(), 1.4f);
 
-    manager.GO = &ui::MakeButton(canvas, "GO", {{0.5f, 0}, {0, 360}, {720, 230}}, "PLAY", style::kGreen,
-                                 [&manager] { manager.StartGame(); })
-                      .gameObject();
+    manager.GO = &ui::MakeButton(canvas, "GO", {{0.5f, 0}, {0, 360}, {720, 230}}, "PLAY", style::kGreen, [&manager] {
+                      manager.StartGame();
+                  }).gameObject();
     ScaleIn(*manager.GO, 1.0f);
-    manager.Store = &ui::MakeButton(canvas, "Store", {{0.5f, 0}, {0, 150}, {560, 150}}, "WARDROBE", style::kBlue,
-                                    [&manager] { manager.OpenOrCloseShop(); })
-                         .gameObject();
+    manager.Store =
+        &ui::MakeButton(canvas, "Store", {{0.5f, 0}, {0, 150}, {560, 150}}, "WARDROBE", style::kBlue, [&manager] {
+             manager.OpenOrCloseShop();
+         }).gameObject();
     ScaleIn(*manager.Store, 1.1f);
 }
 

@@ -137,8 +137,8 @@ void BuildRunInterface(GameObject& canvasObject, MenuManager& m, PlayerMovement&
                                  {1, 0.92f, 0.6f, 1}, Text::Align::Left);
     ui::Panel(inform, "CoinIcon", {{1, 1}, {-40, -48}, {90, 90}, {1, 1}}, kGold).GetComponent<Image>()->picture =
         "coin";
-    p.coinText = &ui::Label(inform, "CoinText", {{1, 1}, {-150, -40}, {300, 110}, {1, 1}}, "0", 96, kGold,
-                            Text::Align::Right);
+    p.coinText =
+        &ui::Label(inform, "CoinText", {{1, 1}, {-150, -40}, {300, 110}, {1, 1}}, "0", 96, kGold, Text::Align::Right);
 
     // A left-handed player gets the pause button under the left thumb.
     const Place pausePlace = SettingsPanel_MM::LeftHanded() ? Place{{0, 0}, {40, 60}, {150, 150}, {0, 0}}
@@ -150,9 +150,9 @@ void BuildRunInterface(GameObject& canvasObject, MenuManager& m, PlayerMovement&
 
     GameObject& pause = ui::Panel(canvasObject, "PausePanel", {{0.5f, 0.5f}, {0, 0}, {1080, 1920}}, kShade);
     ui::Label(pause, "PauseTitle", {{0.5f, 0.5f}, {0, 420}, {900, 160}}, "Paused", 130);
-    ui::MakeButton(pause, "ContinueButton", {{0.5f, 0.5f}, {0, 120}, {640, 170}}, "Continue", kButtonGreen,
-                   [&m] { m.Сontinue(); })
-        .shortcuts = {Key::Escape, Key::P, Key::Enter};
+    ui::MakeButton(pause, "ContinueButton", {{0.5f, 0.5f}, {0, 120}, {640, 170}}, "Continue", kButtonGreen, [&m] {
+        m.Сontinue();
+    }).shortcuts = {Key::Escape, Key::P, Key::Enter};
     ui::MakeButton(pause, "PauseReplayButton", {{0.5f, 0.5f}, {0, -100}, {640, 170}}, "Replay", kButtonBlue,
                    [&m] { m.ReloadLevelWithAD(); });
     ui::MakeButton(pause, "PauseMenuButton", {{0.5f, 0.5f}, {0, -320}, {640, 170}}, "Menu", kButtonOrange,
@@ -280,8 +280,8 @@ void AddControlTutorial(Scene& scene) {
     upDown.SetActive(false);
     GameObject& leftRight = AtChild(Player_Control_Lesson::kLeftRightChild,
                                     ui::Rect(tutorial, "LeftRight", {{0.5f, 0.5f}, {0, 0}, {900, 260}}));
-    ui::Label(leftRight, "LeftRightLabel", {{0.5f, 0.5f}, {0, 0}, {900, 260}}, "Swipe left or right to change lanes", 54,
-              hint);
+    ui::Label(leftRight, "LeftRightLabel", {{0.5f, 0.5f}, {0, 0}, {900, 260}}, "Swipe left or right to change lanes",
+              54, hint);
     leftRight.SetActive(false);
 }
 

@@ -18,8 +18,8 @@ GameObject& Panel(GameObject& parent, const std::string& name, const Place& plac
     return o;
 }
 
-Text& Label(GameObject& parent, const std::string& name, const Place& place, const std::string& text,
-            float fontSize, Color color, Text::Align align) {
+Text& Label(GameObject& parent, const std::string& name, const Place& place, const std::string& text, float fontSize,
+            Color color, Text::Align align) {
     GameObject& o = Rect(parent, name, place);
     auto& t = o.AddComponent<Text>();
     t.text = text;
@@ -34,8 +34,7 @@ Button& MakeButton(GameObject& parent, const std::string& name, const Place& pla
     GameObject& o = Panel(parent, name, place, color);
     auto& b = o.AddComponent<Button>();
     b.AddListener(std::move(onClick));
-    if (!caption.empty())
-        Label(o, name + "Label", {{0.5f, 0.5f}, {0, 0}, place.size}, caption, place.size.y * 0.42f);
+    if (!caption.empty()) Label(o, name + "Label", {{0.5f, 0.5f}, {0, 0}, place.size}, caption, place.size.y * 0.42f);
     return b;
 }
 

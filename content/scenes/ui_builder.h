@@ -18,8 +18,8 @@ struct Place {
 // A rectangle under `parent`; `name` as tests and the input script find it.
 GameObject& Rect(GameObject& parent, const std::string& name, const Place& place);
 GameObject& Panel(GameObject& parent, const std::string& name, const Place& place, Color color);
-Text& Label(GameObject& parent, const std::string& name, const Place& place, const std::string& text,
-            float fontSize, Color color = {1, 1, 1, 1}, Text::Align align = Text::Align::Centre);
+Text& Label(GameObject& parent, const std::string& name, const Place& place, const std::string& text, float fontSize,
+            Color color = {1, 1, 1, 1}, Text::Align align = Text::Align::Centre);
 // A rounded button with a centred caption; `onClick` runs on a press and release over it.
 Button& MakeButton(GameObject& parent, const std::string& name, const Place& place, const std::string& caption,
                    Color color, std::function<void()> onClick);

@@ -20,20 +20,20 @@ void BiquadFilter::Set(FilterMode mode, float hz, float q, int sampleRate) {
     const double alpha = std::sin(w) / (2.0 * std::max(0.1, static_cast<double>(q)));
     double b0 = 0.0, b1 = 0.0, b2 = 0.0;
     switch (mode) {
-    case FilterMode::LowPass:
-        b0 = b2 = (1.0 - cosw) * 0.5;
-        b1 = 1.0 - cosw;
-        break;
-    case FilterMode::HighPass:
-        b0 = b2 = (1.0 + cosw) * 0.5;
-        b1 = -(1.0 + cosw);
-        break;
-    case FilterMode::BandPass:
-        b0 = alpha;
-        b2 = -alpha;
-        break;
-    case FilterMode::None:
-        break;
+        case FilterMode::LowPass:
+            b0 = b2 = (1.0 - cosw) * 0.5;
+            b1 = 1.0 - cosw;
+            break;
+        case FilterMode::HighPass:
+            b0 = b2 = (1.0 + cosw) * 0.5;
+            b1 = -(1.0 + cosw);
+            break;
+        case FilterMode::BandPass:
+            b0 = alpha;
+            b2 = -alpha;
+            break;
+        case FilterMode::None:
+            break;
     }
     const double a0 = 1.0 + alpha;
     b0_ = static_cast<float>(b0 / a0);

@@ -35,23 +35,23 @@ double PolyBlep(double t, double dt) {
 
 double Oscillate(Wave wave, double phase, double dt, double duty, NoiseGenerator& noise) {
     switch (wave) {
-    case Wave::Sine:
-        return std::sin(static_cast<float>(kTwoPi * phase));
-    case Wave::Saw:
-        return 2.0 * phase - 1.0 - PolyBlep(phase, dt);
-    case Wave::Square: {
-        double v = phase < duty ? 1.0 : -1.0;
-        v += PolyBlep(phase, dt);
-        const double fall = phase + 1.0 - duty;
-        v -= PolyBlep(fall >= 1.0 ? fall - 1.0 : fall, dt);
-        return v - (2.0 * duty - 1.0);  // a narrow pulse would otherwise carry DC
-    }
-    case Wave::Triangle:  // starts at zero and rises, like the sine
-        if (phase < 0.25) return 4.0 * phase;
-        if (phase < 0.75) return 2.0 - 4.0 * phase;
-        return 4.0 * phase - 4.0;
-    case Wave::Noise:
-        return noise.Next();
+        case Wave::Sine:
+            return std::sin(static_cast<float>(kTwoPi * phase));
+        case Wave::Saw:
+            return 2.0 * phase - 1.0 - PolyBlep(phase, dt);
+        case Wave::Square: {
+            double v = phase < duty ? 1.0 : -1.0;
+            v += PolyBlep(phase, dt);
+            const double fall = phase + 1.0 - duty;
+            v -= PolyBlep(fall >= 1.0 ? fall - 1.0 : fall, dt);
+            return v - (2.0 * duty - 1.0);  // a narrow pulse would otherwise carry DC
+        }
+        case Wave::Triangle:  // starts at zero and rises, like the sine
+            if (phase < 0.25) return 4.0 * phase;
+            if (phase < 0.75) return 2.0 - 4.0 * phase;
+            return 4.0 * phase - 4.0;
+        case Wave::Noise:
+            return noise.Next();
     }
     return 0.0;
 }
@@ -71,14 +71,22 @@ double PitchAt(const Tone& tone, double t, double sweep) {
 
 int SemitoneOf(char letter) {
     switch (letter) {
-    case 'C': return 0;
-    case 'D': return 2;
-    case 'E': return 4;
-    case 'F': return 5;
-    case 'G': return 7;
-    case 'A': return 9;
-    case 'B': return 11;
-    default: return -1;
+        case 'C':
+            return 0;
+        case 'D':
+            return 2;
+        case 'E':
+            return 4;
+        case 'F':
+            return 5;
+        case 'G':
+            return 7;
+        case 'A':
+            return 9;
+        case 'B':
+            return 11;
+        default:
+            return -1;
     }
 }
 
@@ -143,7 +151,7 @@ void AddTone(std::vector<float>& out, double atSeconds, const Tone& tone) {
             dt = std::min(0.5, f / kSampleRate);
             if (filterSweeps) {
                 filter.Set(tone.filter, static_cast<float>(Glide(tone.filterHz, tone.filterEndHz, t / length)),
-                    tone.filterQ, kSampleRate);
+                           tone.filterQ, kSampleRate);
             }
         }
         double v = Oscillate(tone.wave, phase, dt, duty, noise);

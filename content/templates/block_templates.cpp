@@ -72,7 +72,7 @@ void AddRockets(GameObject& block, DVec3 at) {
     item.transform().SetLocalPosition(at);
     Trigger(item, {1.4f, 1.6f, 1.4f});
     AttachModel(item.CreateChild("RocketsModel"), "rocket_pack", {0.7f, 1.1f, 0.35f}, false);  // 0
-    GameObject& glow = item.CreateChild("SunShine");                                          // 1
+    GameObject& glow = item.CreateChild("SunShine");                                           // 1
     glow.transform().SetLocalPosition({0, 0, -0.3});
     AttachModel(glow, "glow", {1.8f, 1.8f, 0.02f}, false);
     item.AddComponent<Item_Rockets>();
@@ -130,23 +130,40 @@ void BuildBlock(GameObject& block, const BlockMap& map) {
         const double middle = nearZ + row / 2;
         const double x = obstacles::LaneX(p.lane);
         switch (p.cell) {
-        case 'o': AddCoin(block, {x, kGroundCoinY, middle}); break;
-        case '*':
-            if (map.kind == BlockMap::Kind::Coins)
-                AddFlyingCoin(block, {x, kFlightCoinY, middle});
-            else
-                AddCoin(block, {x, kJumpCoinY, middle});
-            break;
-        case 'L': obstacles::LowBarrier(block, p.lane, middle - obstacles::kLowDepth / 2); break;
-        case 'H': obstacles::HangingBar(block, p.lane, middle - obstacles::kBarDepth / 2); break;
-        case 'W': obstacles::WallBarrier(block, p.lane, nearZ, length); break;
-        case 'C': AddCar(block, p.lane, nearZ + 0.2, length - 0.4, false, map); break;
-        case 'D': AddCar(block, p.lane, nearZ + 0.2, length - 0.4, true, map); break;
-        case 'R': AddRockets(block, {x, 0.9, middle}); break;
-        case '<':
-        case '>':
-        case '^': AddCook(block, p.lane, middle, p.cell, map); break;
-        default: break;
+            case 'o':
+                AddCoin(block, {x, kGroundCoinY, middle});
+                break;
+            case '*':
+                if (map.kind == BlockMap::Kind::Coins)
+                    AddFlyingCoin(block, {x, kFlightCoinY, middle});
+                else
+                    AddCoin(block, {x, kJumpCoinY, middle});
+                break;
+            case 'L':
+                obstacles::LowBarrier(block, p.lane, middle - obstacles::kLowDepth / 2);
+                break;
+            case 'H':
+                obstacles::HangingBar(block, p.lane, middle - obstacles::kBarDepth / 2);
+                break;
+            case 'W':
+                obstacles::WallBarrier(block, p.lane, nearZ, length);
+                break;
+            case 'C':
+                AddCar(block, p.lane, nearZ + 0.2, length - 0.4, false, map);
+                break;
+            case 'D':
+                AddCar(block, p.lane, nearZ + 0.2, length - 0.4, true, map);
+                break;
+            case 'R':
+                AddRockets(block, {x, 0.9, middle});
+                break;
+            case '<':
+            case '>':
+            case '^':
+                AddCook(block, p.lane, middle, p.cell, map);
+                break;
+            default:
+                break;
         }
     }
     if (map.kind == BlockMap::Kind::Flight) AddFlightCeiling(block, map.length());

@@ -39,7 +39,7 @@ void Aircraft(GameObject& block, double x, double y, double z) {
     GameObject& plane = block.CreateChild("Aircraft");
     plane.transform().SetLocalPosition({x, y, z});
     AttachModel(plane.CreateChild("AircraftBody"), "aircraft", {4.2f, 1.2f, 4.4f}, false);  // 0
-    GameObject& propeller = plane.CreateChild("Propeller");                                // 1
+    GameObject& propeller = plane.CreateChild("Propeller");                                 // 1
     propeller.transform().SetLocalPosition({1.75, 0, 0});
     AttachModel(propeller, "propeller", {0.2f, 1.4f, 1.4f}, false);
     plane.AddComponent<Aircraft_1>();

@@ -112,7 +112,8 @@ void Animator::Bind() {
         StateBinding& binding = states_[i];
         binding.clip = AnimationClips::Find(state.clip);
         if (!binding.clip) {
-            log::WarnOnce("Animator: no clip '" + state.clip + "' for state '" + state.name + "'; it holds the rest pose");
+            log::WarnOnce("Animator: no clip '" + state.clip + "' for state '" + state.name +
+                          "'; it holds the rest pose");
             continue;
         }
         for (const BoneTrack& track : binding.clip->tracks()) binding.trackBones.push_back(BindBone(track.bone));

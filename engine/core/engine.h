@@ -16,12 +16,12 @@
 #include "engine/core/object_lifecycle.h"
 #include "engine/core/random_source.h"
 #include "engine/core/routine_scheduler.h"
-#include "platform/engine_scene.h"
 #include "engine/core/scene_loader.h"
 #include "engine/core/time_state.h"
 #include "engine/physics/physics_binding.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/ui_events.h"
+#include "platform/engine_scene.h"
 #include "platform/engine_store.h"
 #include "platform/engine_ui.h"
 

@@ -2,8 +2,8 @@
 #include <cstdio>
 
 #include "engine/core/engine.h"
-#include "platform/engine_physics.h"
 #include "platform/engine_object.h"
+#include "platform/engine_physics.h"
 
 namespace rr {
 
@@ -49,8 +49,8 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     std::unique_ptr<GameObject> self;
     if (Transform* old = transform_.parent_) {
         GameObject& p = old->gameObject();
-        auto it = std::find_if(p.ownedChildren_.begin(), p.ownedChildren_.end(),
-                               [&](auto& c) { return c.get() == this; });
+        auto it =
+            std::find_if(p.ownedChildren_.begin(), p.ownedChildren_.end(), [&](auto& c) { return c.get() == this; });
         self = std::move(*it);
         p.ownedChildren_.erase(it);
         auto& kids = old->children_;

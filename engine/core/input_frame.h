@@ -14,7 +14,7 @@ struct InputFrame {
     Vec2 mouse{0};
     std::vector<Touch> touches;
     std::vector<Key> keysDown;
-    bool focusLost = false;    // the window lost the player's focus in this frame
+    bool focusLost = false;  // the window lost the player's focus in this frame
     bool focusGained = false;
     double clockShift = 0;  // seconds the local wall clock jumps in this frame (tests set it back too)
 };

@@ -11,7 +11,7 @@ namespace {
 #define RR_KEY_NAME(key, name, window) name,
 constexpr std::array<const char*, static_cast<size_t>(Key::Count)> kKeyNames = {RR_KEYS(RR_KEY_NAME)};
 #undef RR_KEY_NAME
-}
+}  // namespace
 
 const char* KeyName(Key key) {
     const auto i = static_cast<size_t>(key);

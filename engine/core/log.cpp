@@ -1,10 +1,11 @@
+#include "platform/log.h"
+
 #include <iostream>
 #include <string>
 #include <unordered_set>
 #include <utility>
 
 #include "engine/core/log_sink.h"
-#include "platform/log.h"
 
 namespace rr::log {
 

@@ -107,7 +107,8 @@ void ObjectLifecycle::Deactivated(GameObject& root) {
 void ObjectLifecycle::StopRoutinesBelow(GameObject& root) {
     // Deactivation stops the routines of everything below; disabling a component does not.
     if (root.routineCount_ > 0) Engine::Get().routines.StopOwnedBy(root);
-    for (int i = 0; i < root.transform().childCount(); ++i) StopRoutinesBelow(root.transform().GetChild(i)->gameObject());
+    for (int i = 0; i < root.transform().childCount(); ++i)
+        StopRoutinesBelow(root.transform().GetChild(i)->gameObject());
 }
 
 void ObjectLifecycle::ComponentEnabled(Component& c) {

@@ -22,12 +22,8 @@ double RandomSource::Unit() { return static_cast<double>(gen_() >> 11) * 0x1.0p-
 
 namespace Random {
 void InitState(uint64_t seed) { Engine::Get().random.Seed(seed); }
-int Range(int minInclusive, int maxExclusive) {
-    return Engine::Get().random.Range(minInclusive, maxExclusive);
-}
-float Range(float min, float max) {
-    return min + static_cast<float>(Engine::Get().random.Unit()) * (max - min);
-}
+int Range(int minInclusive, int maxExclusive) { return Engine::Get().random.Range(minInclusive, maxExclusive); }
+float Range(float min, float max) { return min + static_cast<float>(Engine::Get().random.Unit()) * (max - min); }
 // A double draw just below 1 rounds to 1 as a float: keep the range half-open.
 float value() { return std::min(static_cast<float>(Engine::Get().random.Unit()), 0x1.fffffep-1f); }
 }  // namespace Random

@@ -111,10 +111,14 @@ bool RoutineScheduler::Due(const Entry& e, bool endOfFrame) const {
     // Nothing suspended in this frame resumes before the next one.
     if (p.suspendedFrame >= time_.frameCount) return false;
     switch (p.waitKind) {
-        case WaitKind::GameTime: return time_.time + kClockSlack >= p.resumeAt;
-        case WaitKind::RealTime: return time_.realTime + kClockSlack >= p.resumeAt;
-        case WaitKind::NextFrame: return true;
-        default: return false;
+        case WaitKind::GameTime:
+            return time_.time + kClockSlack >= p.resumeAt;
+        case WaitKind::RealTime:
+            return time_.realTime + kClockSlack >= p.resumeAt;
+        case WaitKind::NextFrame:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -138,8 +142,7 @@ bool RoutineScheduler::IsRunning(RoutineId id) const {
 }
 
 size_t RoutineScheduler::count() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                              [](const Entry& e) { return !e.dead; }));
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead; }));
 }
 
 }  // namespace rr

@@ -1,8 +1,7 @@
-#include "platform/engine_scene.h"
-
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "platform/engine_scene.h"
 
 namespace rr {
 
@@ -21,8 +20,7 @@ GameObject& Scene::CreateObject(const std::string& name) {
 GameObject* Scene::Find(const std::string& name, bool includeInactive) const {
     GameObject* found = nullptr;
     ForEachObject([&](GameObject& o) {
-        if (!found && o.name() == name && (includeInactive || o.activeInHierarchy()) && !o.destroyed())
-            found = &o;
+        if (!found && o.name() == name && (includeInactive || o.activeInHierarchy()) && !o.destroyed()) found = &o;
     });
     return found;
 }

@@ -2,7 +2,6 @@
 // matrix; a change marks the subtree stale so colliders and renderers refresh.
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 

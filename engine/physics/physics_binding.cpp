@@ -21,8 +21,8 @@ Aabb PhysicsBinding::WorldBox(const BoxCollider& c) const {
     const glm::dvec3 half = glm::abs(glm::dvec3(c.size)) * 0.5;
     Aabb box{glm::dvec3(INFINITY), glm::dvec3(-INFINITY)};
     for (int i = 0; i < 8; ++i) {
-        const glm::dvec3 corner = centre + glm::dvec3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y,
-                                                      i & 4 ? half.z : -half.z);
+        const glm::dvec3 corner =
+            centre + glm::dvec3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z);
         const glm::dvec3 w(m * glm::dvec4(corner, 1.0));
         box.min = glm::min(box.min, w);
         box.max = glm::max(box.max, w);
@@ -113,8 +113,7 @@ uint32_t PhysicsBinding::MoveController(CharacterController& cc, const Vec3& mot
 
     // The controller's own colliders neither stop it nor count as entered.
     SetOwnCollidersEnabled(self, false);
-    world_.MoveController(shape, self.transform().position(), m, cc.collisionMask, CollisionWorld::kAllLayers,
-                          result);
+    world_.MoveController(shape, self.transform().position(), m, cc.collisionMask, CollisionWorld::kAllLayers, result);
     SetOwnCollidersEnabled(self, true);
     self.transform().SetPosition(result.position);
     *grounded = result.grounded;
@@ -122,9 +121,12 @@ uint32_t PhysicsBinding::MoveController(CharacterController& cc, const Vec3& mot
     uint32_t flags = CharacterController::None;
     touched.clear();
     for (const ControllerContact& c : result.touched) {
-        if (c.normal.y > 0.5) flags |= CharacterController::Below;
-        else if (c.normal.y < -0.5) flags |= CharacterController::Above;
-        else flags |= CharacterController::Sides;
+        if (c.normal.y > 0.5)
+            flags |= CharacterController::Below;
+        else if (c.normal.y < -0.5)
+            flags |= CharacterController::Above;
+        else
+            flags |= CharacterController::Sides;
         if (BoxCollider* box = ColliderOf(world_, c.collider)) touched.emplace_back(&box->gameObject());
     }
     if (result.grounded) flags |= CharacterController::Below;

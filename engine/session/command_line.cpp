@@ -76,7 +76,9 @@ const Option kOptions[] = {
     {"--record", "FILE", "", [](CommandLine& cl, const std::string& v) { return cl.recordPath = v, true; }},
     {"--autoplay", nullptr, "", [](CommandLine& cl, const std::string&) { return cl.autoplay = true; }},
     {"--clock", "YYYY-MM-DDTHH:MM:SS", "a local date and time like 2026-12-24T10:00:00",
-     [](CommandLine& cl, const std::string& v) { return cl.run.clockGiven = LocalClock::Parse(v, &cl.run.clockTicks); }},
+     [](CommandLine& cl, const std::string& v) {
+         return cl.run.clockGiven = LocalClock::Parse(v, &cl.run.clockTicks);
+     }},
     {"--help", nullptr, "", [](CommandLine& cl, const std::string&) { return cl.help = true; }},
 };
 

@@ -11,7 +11,7 @@ namespace rr {
 struct CommandLine {
     bool headless = false;
     bool help = false;
-    bool autoplay = false;  // the autopilot plays
+    bool autoplay = false;       // the autopilot plays
     RunOptions run;              // also what the desktop game starts from
     std::string screenshotPath;  // desktop: render --frames frames and write a PNG
     std::string recordPath;      // desktop: write the session as an input script

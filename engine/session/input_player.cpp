@@ -71,22 +71,39 @@ void InputPlayer::Apply(const ScriptEvent& e, InputFrame& f) {
             held_ = true;
             pointer_ = e.position;
             break;
-        case T::Move: pointer_ = e.position; break;
+        case T::Move:
+            pointer_ = e.position;
+            break;
         case T::Release:
             f.mouseUp = true;
             held_ = false;
             pointer_ = e.position;
             break;
-        case T::TouchBegin: touches_.Begin(e.id, e.position); break;
-        case T::TouchMove: touches_.Move(e.id, e.position); break;
-        case T::TouchEnd: touches_.End(e.id, e.position); break;
-        case T::Key: f.keysDown.push_back(e.key); break;
-        case T::FocusLost: f.focusLost = true; break;
-        case T::FocusGained: f.focusGained = true; break;
-        case T::Clock: f.clockShift += e.clockSeconds; break;
+        case T::TouchBegin:
+            touches_.Begin(e.id, e.position);
+            break;
+        case T::TouchMove:
+            touches_.Move(e.id, e.position);
+            break;
+        case T::TouchEnd:
+            touches_.End(e.id, e.position);
+            break;
+        case T::Key:
+            f.keysDown.push_back(e.key);
+            break;
+        case T::FocusLost:
+            f.focusLost = true;
+            break;
+        case T::FocusGained:
+            f.focusGained = true;
+            break;
+        case T::Clock:
+            f.clockShift += e.clockSeconds;
+            break;
         case T::Click:
         case T::Swipe:
-        case T::FrameTime: break;  // unfolded into the above, or taken before the frame began
+        case T::FrameTime:
+            break;  // unfolded into the above, or taken before the frame began
     }
 }
 

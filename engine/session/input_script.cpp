@@ -45,11 +45,16 @@ bool ReadKey(std::istringstream& in, ScriptEvent* e, std::string* why) {
 bool ReadSwipe(std::istringstream& in, ScriptEvent* e, std::string*) {
     std::string d;
     in >> d;
-    if (d == "left") e->direction = {-1, 0};
-    else if (d == "right") e->direction = {1, 0};
-    else if (d == "up") e->direction = {0, 1};
-    else if (d == "down") e->direction = {0, -1};
-    else return false;
+    if (d == "left")
+        e->direction = {-1, 0};
+    else if (d == "right")
+        e->direction = {1, 0};
+    else if (d == "up")
+        e->direction = {0, 1};
+    else if (d == "down")
+        e->direction = {0, -1};
+    else
+        return false;
     return true;
 }
 

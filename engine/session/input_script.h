@@ -21,16 +21,28 @@ namespace rr {
 
 struct ScriptEvent {
     enum class Type {
-        Press, Move, Release, TouchBegin, TouchMove, TouchEnd, Key, Click, Swipe, FrameTime, FocusLost, FocusGained, Clock
+        Press,
+        Move,
+        Release,
+        TouchBegin,
+        TouchMove,
+        TouchEnd,
+        Key,
+        Click,
+        Swipe,
+        FrameTime,
+        FocusLost,
+        FocusGained,
+        Clock
     };
     double time = 0;
     Type type = Type::Press;
     Vec2 position{0};
-    int id = 0;          // touch id
+    int id = 0;  // touch id
     Key key = Key::Space;
-    Vec2 direction{0};   // swipe
-    std::string object;  // click
-    float seconds = 0;   // frame-time
+    Vec2 direction{0};        // swipe
+    std::string object;       // click
+    float seconds = 0;        // frame-time
     double clockSeconds = 0;  // clock
     int line = 0;
 };
@@ -39,8 +51,8 @@ struct InputScript {
     std::vector<ScriptEvent> events;  // in time order, stable for equal times
     bool hasSeed = false;             // a recording names the seed, scene and screen it was played with
     uint64_t seed = 0;
-    std::string scene;                // empty: none named
-    Vec2 screen{0, 0};                // zero: none named
+    std::string scene;  // empty: none named
+    Vec2 screen{0, 0};  // zero: none named
 
     // Parses script text; on a fault returns false and sets `error` to "NAME:LINE: what".
     static bool Parse(const std::string& text, const std::string& name, InputScript* out, std::string* error);

@@ -21,9 +21,7 @@ std::string MemoryStore::GetString(const std::string& key) const {
     return value ? *value : std::string();
 }
 
-void MemoryStore::SetString(const std::string& key, const std::string& value) {
-    values_[key] = value;
-}
+void MemoryStore::SetString(const std::string& key, const std::string& value) { values_[key] = value; }
 
 void MemoryStore::Batch(const std::function<void()>& writes) { writes(); }
 

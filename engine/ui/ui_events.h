@@ -1,5 +1,6 @@
 // Turns presses and releases into button clicks: a press on a button and its release over the
-// same button click it, and so does a key that is a button's shortcut. An advert overlay, when shown, is the only thing that can be pressed.
+// same button click it, and so does a key that is a button's shortcut. An advert overlay, when shown, is the only thing
+// that can be pressed.
 #pragma once
 
 #include "engine/core/input_frame.h"

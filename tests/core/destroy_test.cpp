@@ -131,8 +131,12 @@ TEST_P(CoreDestroyTwiceTest, DestroyingTwiceRunsEachHookOnce) {
             Destroy(parent);
             Destroy(child);
             break;
-        case Twice::AgainNextFrame: Destroy(parent); break;
-        case Twice::NullObject: Destroy(nullptr); break;
+        case Twice::AgainNextFrame:
+            Destroy(parent);
+            break;
+        case Twice::NullObject:
+            Destroy(nullptr);
+            break;
     }
     Frame();
     if (GetParam().order == Twice::AgainNextFrame) {

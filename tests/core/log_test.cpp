@@ -1,10 +1,11 @@
+#include "platform/log.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/log_sink.h"
-#include "platform/log.h"
 
 namespace rr {
 namespace {

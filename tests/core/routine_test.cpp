@@ -80,21 +80,20 @@ TEST_P(CoreRoutineWaitTest, ResumesInTheFrameWhoseClockReachesTheWait) {
     EXPECT_EQ(resumed, c.resumeFrame);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Core, CoreRoutineWaitTest,
-    ::testing::Values(WaitCase{"GameOneFrame", WaitKind::GameTime, 0.1f, 0.1f, 1, 1},
-                      WaitCase{"GameThreeFrames", WaitKind::GameTime, 0.3f, 0.1f, 1, 3},
-                      WaitCase{"GameThreeShortFrames", WaitKind::GameTime, 0.15f, 0.05f, 1, 3},
-                      WaitCase{"GameBetweenFrames", WaitKind::GameTime, 0.25f, 0.1f, 1, 3},
-                      WaitCase{"GameHalfSecondAt60", WaitKind::GameTime, 0.5f, 1.0f / 60, 1, 30},
-                      WaitCase{"GameZeroIsNextFrame", WaitKind::GameTime, 0.0f, 0.1f, 1, 1},
-                      WaitCase{"GameAtHalfScale", WaitKind::GameTime, 0.5f, 0.1f, 0.5f, 10},
-                      WaitCase{"GameStallIsClamped", WaitKind::GameTime, 1.0f, 2.0f, 1, 3},
-                      WaitCase{"RealAtScaleZero", WaitKind::RealTime, 0.3f, 0.1f, 0, 3},
-                      WaitCase{"RealAtHalfScale", WaitKind::RealTime, 0.5f, 0.1f, 0.5f, 5},
-                      WaitCase{"RealStallIsNotClamped", WaitKind::RealTime, 1.5f, 2.0f, 1, 1},
-                      WaitCase{"NextFrameAtScaleZero", WaitKind::NextFrame, 0, 0.1f, 0, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Core, CoreRoutineWaitTest,
+                         ::testing::Values(WaitCase{"GameOneFrame", WaitKind::GameTime, 0.1f, 0.1f, 1, 1},
+                                           WaitCase{"GameThreeFrames", WaitKind::GameTime, 0.3f, 0.1f, 1, 3},
+                                           WaitCase{"GameThreeShortFrames", WaitKind::GameTime, 0.15f, 0.05f, 1, 3},
+                                           WaitCase{"GameBetweenFrames", WaitKind::GameTime, 0.25f, 0.1f, 1, 3},
+                                           WaitCase{"GameHalfSecondAt60", WaitKind::GameTime, 0.5f, 1.0f / 60, 1, 30},
+                                           WaitCase{"GameZeroIsNextFrame", WaitKind::GameTime, 0.0f, 0.1f, 1, 1},
+                                           WaitCase{"GameAtHalfScale", WaitKind::GameTime, 0.5f, 0.1f, 0.5f, 10},
+                                           WaitCase{"GameStallIsClamped", WaitKind::GameTime, 1.0f, 2.0f, 1, 3},
+                                           WaitCase{"RealAtScaleZero", WaitKind::RealTime, 0.3f, 0.1f, 0, 3},
+                                           WaitCase{"RealAtHalfScale", WaitKind::RealTime, 0.5f, 0.1f, 0.5f, 5},
+                                           WaitCase{"RealStallIsNotClamped", WaitKind::RealTime, 1.5f, 2.0f, 1, 1},
+                                           WaitCase{"NextFrameAtScaleZero", WaitKind::NextFrame, 0, 0.1f, 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CoreRoutineTest, GameTimeWaitStandsStillAtScaleZeroAndResumesAfter) {
     Host& host = MakeHost();
@@ -235,12 +234,24 @@ TEST_P(CoreRoutineStopTest, RoutineStopsWithItsObjectButNotWithItsComponent) {
     Frames(2);
     ASSERT_EQ(steps, 3);
     switch (GetParam().act) {
-        case Act::DisableComponent: host->SetEnabled(false); break;
-        case Act::DeactivateObject: child->SetActive(false); break;
-        case Act::DeactivateParent: parent->SetActive(false); break;
-        case Act::DestroyObject: Destroy(child); break;
-        case Act::DestroyParent: Destroy(parent); break;
-        case Act::StopById: host->StopRoutine(id); break;
+        case Act::DisableComponent:
+            host->SetEnabled(false);
+            break;
+        case Act::DeactivateObject:
+            child->SetActive(false);
+            break;
+        case Act::DeactivateParent:
+            parent->SetActive(false);
+            break;
+        case Act::DestroyObject:
+            Destroy(child);
+            break;
+        case Act::DestroyParent:
+            Destroy(parent);
+            break;
+        case Act::StopById:
+            host->StopRoutine(id);
+            break;
     }
     Frame();  // a destroyed object lives to the end of this frame, its routines with it
     const int afterOneFrame = steps;
@@ -291,10 +302,18 @@ Routine SwitchOwnObjectOff(Log* log, Host* host, SelfAct act, bool atFirstStep) 
     log->push_back("before");
     GameObject& o = host->gameObject();
     switch (act) {
-        case SelfAct::DeactivateSelf: o.SetActive(false); break;
-        case SelfAct::DeactivateParent: o.transform().parent()->gameObject().SetActive(false); break;
-        case SelfAct::DestroySelf: Destroy(o); break;
-        case SelfAct::StopAll: host->StopAllRoutines(); break;
+        case SelfAct::DeactivateSelf:
+            o.SetActive(false);
+            break;
+        case SelfAct::DeactivateParent:
+            o.transform().parent()->gameObject().SetActive(false);
+            break;
+        case SelfAct::DestroySelf:
+            Destroy(o);
+            break;
+        case SelfAct::StopAll:
+            host->StopAllRoutines();
+            break;
     }
     log->push_back("after");  // the step runs on to its next wait
     co_await NextFrame();

@@ -1,8 +1,8 @@
+#include "engine/core/slot_pool.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
-
-#include "engine/core/slot_pool.h"
 
 namespace rr {
 namespace {

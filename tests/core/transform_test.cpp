@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include <glm/gtc/quaternion.hpp>
 
 #include "tests/core/core_fixture.h"
 #include "tests/core/hook_probe.h"
@@ -20,8 +19,8 @@ constexpr double kEps = 1e-9;
 
 ::testing::AssertionResult Near(const DVec3& got, const DVec3& want, double eps = kEps) {
     if (glm::all(glm::lessThanEqual(glm::abs(got - want), DVec3(eps)))) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << got.x << ", " << got.y << ", " << got.z << "), want ("
-                                         << want.x << ", " << want.y << ", " << want.z << ")";
+    return ::testing::AssertionFailure() << "got (" << got.x << ", " << got.y << ", " << got.z << "), want (" << want.x
+                                         << ", " << want.y << ", " << want.z << ")";
 }
 
 // The same rotation, whatever the sign of the quaternion.
@@ -38,7 +37,9 @@ double WorldScaleX(const Transform& t) { return glm::length(t.TransformPoint(kX)
 
 class CoreTransformTest : public CoreFixture {
 protected:
-    void SetUp() override { LoadScene([](Scene&) {}); }
+    void SetUp() override {
+        LoadScene([](Scene&) {});
+    }
     GameObject& Root(const std::string& name) { return CreateObject(name); }
 };
 
@@ -193,14 +194,11 @@ INSTANTIATE_TEST_SUITE_P(
         TranslateCase{"SelfPlain", kNone, Vec3(1), kNone, {0, 0, 2}, Space::Self, {0, 0, 2}},
         TranslateCase{"SelfTurned", kNone, Vec3(1), AboutAxis(90, kY), {0, 0, 1}, Space::Self, {1, 0, 0}},
         TranslateCase{"WorldTurned", kNone, Vec3(1), AboutAxis(90, kY), {0, 0, 1}, Space::World, {0, 0, 1}},
-        TranslateCase{"SelfUnderTurnedParent", AboutAxis(90, kY), Vec3(1), AboutAxis(90, kY), {0, 0, 1},
-                      Space::Self, {0, 0, -1}},
-        TranslateCase{"WorldUnderTurnedParent", AboutAxis(90, kY), Vec3(1), kNone, {0, 1, 1}, Space::World,
-                      {0, 1, 1}},
-        TranslateCase{"SelfUnderScaledParent", kNone, Vec3(2), AboutAxis(90, kY), {0, 0, 1}, Space::Self,
-                      {1, 0, 0}},
-        TranslateCase{"WorldUnderScaledParent", AboutAxis(90, kX), Vec3(4), kNone, {1, 2, 3}, Space::World,
-                      {1, 2, 3}}),
+        TranslateCase{
+            "SelfUnderTurnedParent", AboutAxis(90, kY), Vec3(1), AboutAxis(90, kY), {0, 0, 1}, Space::Self, {0, 0, -1}},
+        TranslateCase{"WorldUnderTurnedParent", AboutAxis(90, kY), Vec3(1), kNone, {0, 1, 1}, Space::World, {0, 1, 1}},
+        TranslateCase{"SelfUnderScaledParent", kNone, Vec3(2), AboutAxis(90, kY), {0, 0, 1}, Space::Self, {1, 0, 0}},
+        TranslateCase{"WorldUnderScaledParent", AboutAxis(90, kX), Vec3(4), kNone, {1, 2, 3}, Space::World, {1, 2, 3}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CoreTransformTest, RotateTurnsAboutOwnAxesOrWorldAxes) {
@@ -283,17 +281,20 @@ TEST_P(CoreTransformTowardsTest, MoveTowardsStepsAtMostTheDistanceAndNeverOversh
     EXPECT_TRUE(Near(MoveTowards(GetParam().from, GetParam().to, GetParam().maxDistance), GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Core, CoreTransformTowardsTest,
-    ::testing::Values(TowardsCase{"PartWay", {0, 0, 0}, {0, 0, 10}, 3, {0, 0, 3}},
-                      TowardsCase{"Diagonal", {1, 1, 1}, {4, 5, 1}, 2.5, {2.5, 3, 1}},
-                      TowardsCase{"ReachesExactly", {0, 0, 0}, {0, 3, 4}, 5, {0, 3, 4}},
-                      TowardsCase{"WouldOvershoot", {0, 0, 0}, {0, 3, 4}, 50, {0, 3, 4}},
-                      TowardsCase{"AlreadyThere", {2, 2, 2}, {2, 2, 2}, 1, {2, 2, 2}},
-                      TowardsCase{"ZeroStep", {0, 0, 0}, {0, 0, 1}, 0, {0, 0, 0}},
-                      TowardsCase{"FarDownTheRoad", {1, 0, 1e6}, {-1, 0, 1e6 + 0.5}, 0.02,
-                                  {1 - 0.02 * 4 / std::sqrt(17.0), 0, 1e6 + 0.02 / std::sqrt(17.0)}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Core, CoreTransformTowardsTest,
+                         ::testing::Values(TowardsCase{"PartWay", {0, 0, 0}, {0, 0, 10}, 3, {0, 0, 3}},
+                                           TowardsCase{"Diagonal", {1, 1, 1}, {4, 5, 1}, 2.5, {2.5, 3, 1}},
+                                           TowardsCase{"ReachesExactly", {0, 0, 0}, {0, 3, 4}, 5, {0, 3, 4}},
+                                           TowardsCase{"WouldOvershoot", {0, 0, 0}, {0, 3, 4}, 50, {0, 3, 4}},
+                                           TowardsCase{"AlreadyThere", {2, 2, 2}, {2, 2, 2}, 1, {2, 2, 2}},
+                                           TowardsCase{"ZeroStep", {0, 0, 0}, {0, 0, 1}, 0, {0, 0, 0}},
+                                           TowardsCase{
+                                               "FarDownTheRoad",
+                                               {1, 0, 1e6},
+                                               {-1, 0, 1e6 + 0.5},
+                                               0.02,
+                                               {1 - 0.02 * 4 / std::sqrt(17.0), 0, 1e6 + 0.02 / std::sqrt(17.0)}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class Marker : public Component {
 public:

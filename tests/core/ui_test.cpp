@@ -48,15 +48,21 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"Centre", kPortrait, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {490, 910}, {590, 1010}},
         LayoutCase{"BottomLeft", kPortrait, {0, 0}, {0, 0}, {20, 30}, {200, 100}, {20, 30}, {220, 130}},
         LayoutCase{"TopRight", kPortrait, {1, 1}, {1, 1}, {-40, -60}, {160, 160}, {880, 1700}, {1040, 1860}},
-        LayoutCase{"TopStretchPivotMiddle", kPortrait, {0.5f, 1}, {0.5f, 0.5f}, {0, -200}, {600, 120},
-                   {240, 1660}, {840, 1780}},
+        LayoutCase{"TopStretchPivotMiddle",
+                   kPortrait,
+                   {0.5f, 1},
+                   {0.5f, 0.5f},
+                   {0, -200},
+                   {600, 120},
+                   {240, 1660},
+                   {840, 1780}},
         LayoutCase{"CentreHalf", kHalf, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {245, 455}, {295, 505}},
         LayoutCase{"TopRightHalf", kHalf, {1, 1}, {1, 1}, {-40, -60}, {160, 160}, {440, 850}, {520, 930}},
         // A wider screen: the reference height must fit, so everything scales by 1080 / 1920.
-        LayoutCase{"TopRightSquare", kSquare, {1, 1}, {1, 1}, {-40, -60}, {160, 160}, {967.5f, 956.25f},
-                   {1057.5f, 1046.25f}},
-        LayoutCase{"BottomLeftSquare", kSquare, {0, 0}, {0, 0}, {20, 30}, {200, 100}, {11.25f, 16.875f},
-                   {123.75f, 73.125f}}),
+        LayoutCase{
+            "TopRightSquare", kSquare, {1, 1}, {1, 1}, {-40, -60}, {160, 160}, {967.5f, 956.25f}, {1057.5f, 1046.25f}},
+        LayoutCase{
+            "BottomLeftSquare", kSquare, {0, 0}, {0, 0}, {20, 30}, {200, 100}, {11.25f, 16.875f}, {123.75f, 73.125f}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CoreUiLayoutTest, ChildRectangleIsPlacedInsideItsParentRectangle) {
@@ -175,20 +181,16 @@ TEST_P(CoreUiClickCaseTest, PressAndReleaseOverTheSameInteractableButtonClicksIt
     EXPECT_EQ(clicks, c.clicks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Core, CoreUiClickCaseTest,
-    ::testing::Values(ClickCase{"Mouse", kInside, kInside, false, true, 1},
-                      ClickCase{"Touch", kInside, kInside, true, true, 1},
-                      ClickCase{"ReleaseOnTheEdge", kInside, kEdge, false, true, 1},
-                      ClickCase{"ReleaseOutside", kInside, kOutside, false, true, 0},
-                      ClickCase{"TouchReleaseOutside", kInside, kOutside, true,
-                                true, 0},
-                      ClickCase{"PressOutside", kOutside, kInside, false, true, 0},
-                      ClickCase{"NotInteractable", kInside, kInside, false, false,
-                                0},
-                      ClickCase{"TouchNotInteractable", kInside, kInside, true,
-                                false, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Core, CoreUiClickCaseTest,
+                         ::testing::Values(ClickCase{"Mouse", kInside, kInside, false, true, 1},
+                                           ClickCase{"Touch", kInside, kInside, true, true, 1},
+                                           ClickCase{"ReleaseOnTheEdge", kInside, kEdge, false, true, 1},
+                                           ClickCase{"ReleaseOutside", kInside, kOutside, false, true, 0},
+                                           ClickCase{"TouchReleaseOutside", kInside, kOutside, true, true, 0},
+                                           ClickCase{"PressOutside", kOutside, kInside, false, true, 0},
+                                           ClickCase{"NotInteractable", kInside, kInside, false, false, 0},
+                                           ClickCase{"TouchNotInteractable", kInside, kInside, true, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CoreUiClickTest, PressAndReleaseInOneFrameClicksAndAHiddenOrDisabledButtonDoesNot) {
     LoadScene([](Scene&) {});
@@ -259,7 +261,8 @@ TEST_P(CoreUiCanvasTest, TopmostCanvasTakesThePress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Core, CoreUiCanvasTest,
-                         ::testing::Values(CanvasCase{"FirstHigher", 5, 0, 1, 0}, CanvasCase{"SecondHigher", 0, 5, 0, 1},
+                         ::testing::Values(CanvasCase{"FirstHigher", 5, 0, 1, 0},
+                                           CanvasCase{"SecondHigher", 0, 5, 0, 1},
                                            CanvasCase{"EqualLaterOnTop", 3, 3, 0, 1},
                                            CanvasCase{"NegativeOrders", -1, -2, 1, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -289,21 +292,18 @@ TEST_P(CoreFormatTest, NumbersFormatAsScoresAndCounters) {
     EXPECT_EQ(GetParam().format(GetParam().value), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Core, CoreFormatTest,
-                         ::testing::Values(FormatCase{"SixZero", FormatSixDigits, 0, "000000"},
-                                           FormatCase{"SixSmall", FormatSixDigits, 42, "000042"},
-                                           FormatCase{"SixFull", FormatSixDigits, 999999, "999999"},
-                                           FormatCase{"SixSeven", FormatSixDigits, 1234567, "1234567"},
-                                           FormatCase{"SixLargest", FormatSixDigits, LLONG_MAX, "9223372036854775807"},
-                                           FormatCase{"PlainZero", FormatPlain, 0, "0"},
-                                           FormatCase{"Plain", FormatPlain, 17, "17"},
-                                           FormatCase{"PlainNegative", FormatPlain, -5, "-5"},
-                                           FormatCase{"SignedPositive", FormatSigned, 37, "+37"},
-                                           FormatCase{"SignedZero", FormatSigned, 0, "0"},
-                                           FormatCase{"SignedNegative", FormatSigned, -3, "-3"},
-                                           FormatCase{"SignedSmallest", FormatSigned, LLONG_MIN,
-                                                      "-9223372036854775808"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Core, CoreFormatTest,
+    ::testing::Values(
+        FormatCase{"SixZero", FormatSixDigits, 0, "000000"}, FormatCase{"SixSmall", FormatSixDigits, 42, "000042"},
+        FormatCase{"SixFull", FormatSixDigits, 999999, "999999"},
+        FormatCase{"SixSeven", FormatSixDigits, 1234567, "1234567"},
+        FormatCase{"SixLargest", FormatSixDigits, LLONG_MAX, "9223372036854775807"},
+        FormatCase{"PlainZero", FormatPlain, 0, "0"}, FormatCase{"Plain", FormatPlain, 17, "17"},
+        FormatCase{"PlainNegative", FormatPlain, -5, "-5"}, FormatCase{"SignedPositive", FormatSigned, 37, "+37"},
+        FormatCase{"SignedZero", FormatSigned, 0, "0"}, FormatCase{"SignedNegative", FormatSigned, -3, "-3"},
+        FormatCase{"SignedSmallest", FormatSigned, LLONG_MIN, "-9223372036854775808"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace rr

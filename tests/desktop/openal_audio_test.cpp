@@ -121,4 +121,3 @@ TEST_F(OpenAlAudioOnNullDevice, UnknownOrUnusableClipsPlayNothingAndReuploadingS
 
 }  // namespace
 }  // namespace rr
-

@@ -6,10 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "tests/support/temp_folder.h"
 
@@ -51,7 +50,8 @@ TEST_F(DesktopRecordReplay, ARecordedWindowSessionReplaysHeadlessToTheSameRun) {
               0);
     ASSERT_EQ(Run("--headless --frames 600 --input " + P("rec.txt") + " --data-dir " + P("d3"), &replayed), 0);
     const auto a = nlohmann::json::parse(played), b = nlohmann::json::parse(replayed);
-    for (const char* key : {"score", "coins", "lost", "lane", "high_score", "game_time"}) EXPECT_EQ(a[key], b[key]) << key;
+    for (const char* key : {"score", "coins", "lost", "lane", "high_score", "game_time"})
+        EXPECT_EQ(a[key], b[key]) << key;
     EXPECT_TRUE(a["lost"].get<bool>());  // the run did something worth replaying
     EXPECT_GT(a["score"].get<int>(), 50);
 }

@@ -67,7 +67,8 @@ TEST_F(RunAdvertPacing, ClosingTheLossAdvertOpensTheFullLosePanelAndReplaysWitho
     ASSERT_TRUE(RunUntil([&] { return Shown("LosePanel"); }, 2));
     EXPECT_NEAR(gameTime() - closed, 0.6, 0.05);
     EXPECT_FALSE(runner().enabled());
-    ASSERT_TRUE(RunUntil([&] { return TextOf("ScoreResultText").text == "30" && TextOf("CoinResultText").text == "+4"; }, 3));
+    ASSERT_TRUE(
+        RunUntil([&] { return TextOf("ScoreResultText").text == "30" && TextOf("CoinResultText").text == "+4"; }, 3));
     EXPECT_EQ(Sounds("score"), 1);
 
     Press("LoseReplayButton");
@@ -139,13 +140,12 @@ TEST_P(RunAdvertNoFill, AnAdvertThatNeverFillsLeavesEveryDecisionToItsPlainPath)
     EXPECT_EQ(AdvertCounter(), SceneName() == "Game_Scene" ? 2 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RunPlaces, RunAdvertNoFill,
-    ::testing::Values(PlainPath{"LossThenReplay", true, "LoseReplayButton", "Game_Scene"},
-                      PlainPath{"LossThenMenu", true, "LoseMenuButton", "MainMenu_Scene"},
-                      PlainPath{"PauseThenReplay", false, "PauseReplayButton", "Game_Scene"},
-                      PlainPath{"PauseThenMenu", false, "PauseMenuButton", "MainMenu_Scene"}),
-    [](const ::testing::TestParamInfo<PlainPath>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(RunPlaces, RunAdvertNoFill,
+                         ::testing::Values(PlainPath{"LossThenReplay", true, "LoseReplayButton", "Game_Scene"},
+                                           PlainPath{"LossThenMenu", true, "LoseMenuButton", "MainMenu_Scene"},
+                                           PlainPath{"PauseThenReplay", false, "PauseReplayButton", "Game_Scene"},
+                                           PlainPath{"PauseThenMenu", false, "PauseMenuButton", "MainMenu_Scene"}),
+                         [](const ::testing::TestParamInfo<PlainPath>& info) { return std::string(info.param.name); });
 
 struct PauseAdvert {
     const char* button;

@@ -70,8 +70,7 @@ TEST_P(RunControlLessonTimeline, HintsBlinkInTheirWindowsThenTheTutorialIsGone) 
     EXPECT_EQ(Lesson(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(RunAloneOrBesideALostRun, RunControlLessonTimeline,
-                         ::testing::Values(kAlone, kInGame),
+INSTANTIATE_TEST_SUITE_P(RunAloneOrBesideALostRun, RunControlLessonTimeline, ::testing::Values(kAlone, kInGame),
                          [](const ::testing::TestParamInfo<LessonScene>& info) {
                              return std::string(info.param.lesson);
                          });

@@ -236,9 +236,9 @@ TEST_F(RunManager, LosePanelOpensStepByStepAfterTheLossDecision) {
         double at;
         bool runnerOn, panel, scoreSound, coinsCounting;
     } samples[] = {
-        {0.1, true, false, false, false},  {0.3, false, false, false, false}, {0.5, false, false, false, false},
-        {0.7, false, true, false, false},  {0.86, false, true, false, false}, {0.98, false, true, true, false},
-        {1.56, false, true, true, false},  {1.7, false, true, true, true},
+        {0.1, true, false, false, false}, {0.3, false, false, false, false}, {0.5, false, false, false, false},
+        {0.7, false, true, false, false}, {0.86, false, true, false, false}, {0.98, false, true, true, false},
+        {1.56, false, true, true, false}, {1.7, false, true, true, true},
     };
     for (const auto& s : samples) {
         ASSERT_TRUE(RunToGameTime(decision + s.at));
@@ -410,8 +410,7 @@ TEST_P(RunManagerDoublePress, SecondPressInTheSameFrameBanksTheCoinsOnlyOnce) {
 INSTANTIATE_TEST_SUITE_P(
     RunPresses, RunManagerDoublePress,
     ::testing::Values(DoublePress{"ReplayTwice", &MenuManager::ReloadLevel, &MenuManager::ReloadLevel, "Game_Scene"},
-                      DoublePress{"ReplayThenMenu", &MenuManager::ReloadLevel, &MenuManager::GoToMM,
-                                  "MainMenu_Scene"},
+                      DoublePress{"ReplayThenMenu", &MenuManager::ReloadLevel, &MenuManager::GoToMM, "MainMenu_Scene"},
                       DoublePress{"MenuThenReplay", &MenuManager::GoToMM, &MenuManager::ReloadLevel, "Game_Scene"}),
     [](const ::testing::TestParamInfo<DoublePress>& info) { return std::string(info.param.name); });
 

@@ -14,7 +14,9 @@ namespace {
 
 class RunnerLose : public RunnerFixture {
 protected:
-    bool CrashIntoTheLowBarrier() { return RunUntil([&] { return runner().isSmash; }, 5); }
+    bool CrashIntoTheLowBarrier() {
+        return RunUntil([&] { return runner().isSmash; }, 5);
+    }
 };
 
 TEST_F(RunnerLose, TheCrashSoundPlaysOncePerRunEvenWhenSeveralRaysHit) {
@@ -79,10 +81,12 @@ TEST_F(RunnerLose, TheTimeScaleGoesBackToOneAndStaysThere) {
 TEST_F(RunnerLose, TheScoreClockAddsOneLastPointAndStops) {
     LoadTrack();
     // Hold the score at 99 until the loss, whichever frame the clock ticks in.
-    ASSERT_TRUE(RunUntil([&] {
-        if (!runner().isSmash) runner().numberOfPlayScore = 99;
-        return runner().isSmash;
-    }, 5));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (!runner().isSmash) runner().numberOfPlayScore = 99;
+            return runner().isSmash;
+        },
+        5));
     RunFor(0.2);
     EXPECT_EQ(runner().numberOfPlayScore, 100);
     RunFor(2);

@@ -100,7 +100,7 @@ TEST_F(RunnerMovement, SideBoxesMoveOnlyOnChangesIntoAnOuterLane) {
         double leftX, rightX;
     };
     for (const Step& s : {Step{"left", -2.68, 0.68}, Step{"right", -2.68, 0.68}, Step{"right", -0.68, 2.68},
-                        Step{"left", -0.68, 2.68}}) {
+                          Step{"left", -0.68, 2.68}}) {
         SCOPED_TRACE(s.swipe);
         SwipeAndAct(s.swipe);
         ASSERT_TRUE(Settle());
@@ -160,12 +160,14 @@ TEST_F(RunnerMovement, SwipeDownInTheAirFallsFastUntilGrounded) {
     QuickSwipeDownAndAct();
     ASSERT_FALSE(Grounded()) << "the second swipe must come in the same fall";
     EXPECT_EQ(runner().gravity, -250);
-    ASSERT_TRUE(RunUntil([&] {
-        if (!Grounded()) {
-            EXPECT_EQ(runner().gravity, -250);
-        }
-        return Grounded();
-    }, 1));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (!Grounded()) {
+                EXPECT_EQ(runner().gravity, -250);
+            }
+            return Grounded();
+        },
+        1));
     // From 1.5 units a normal fall takes about 0.32 s.
     EXPECT_LT(clock() - fallStart, 0.2);
     RunFrames(1);
@@ -233,8 +235,8 @@ TEST_F(RunnerMovement, NoSwipeActsOnceMovementIsSwitchedOff) {
         std::string swipe;
         bool airborne;
     };
-    for (const Case& c : {Case{"left", false}, Case{"right", false}, Case{"up", false}, Case{"down", false},
-                          Case{"down", true}}) {
+    for (const Case& c :
+         {Case{"left", false}, Case{"right", false}, Case{"up", false}, Case{"down", false}, Case{"down", true}}) {
         SCOPED_TRACE(c.swipe + (c.airborne ? " airborne" : ""));
         SetUp();
         if (c.airborne) {

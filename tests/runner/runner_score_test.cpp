@@ -36,10 +36,12 @@ protected:
     // Crashes into the first barrier with the score held so that the run ends with `score`
     // (the clock adds one point after the loss).
     bool CrashWithFinalScore(int32_t score) {
-        const bool lost = RunUntil([&] {
-            if (!runner().isSmash) runner().numberOfPlayScore = score - 1;
-            return runner().isSmash;
-        }, 5);
+        const bool lost = RunUntil(
+            [&] {
+                if (!runner().isSmash) runner().numberOfPlayScore = score - 1;
+                return runner().isSmash;
+            },
+            5);
         RunFor(0.3);
         return lost && runner().numberOfPlayScore == score;
     }
@@ -74,8 +76,8 @@ TEST_F(RunnerScore, TextsShowScoreWithSixDigitsAndCoinsPlain) {
     RunFrames(1);
     EXPECT_EQ(TextOf("ScoreText"), "000000");
     EXPECT_EQ(TextOf("CoinText"), "0");
-    for (const Case& c : {Case{42, 17, "000042", "17"}, Case{999999, 1, "999999", "1"},
-                          Case{1234567, 100000, "1234567", "100000"}}) {
+    for (const Case& c :
+         {Case{42, 17, "000042", "17"}, Case{999999, 1, "999999", "1"}, Case{1234567, 100000, "1234567", "100000"}}) {
         runner().numberOfPlayScore = c.score;
         runner().numberOfCoins = c.coins;
         RunFrames(1);

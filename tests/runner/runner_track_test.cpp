@@ -41,8 +41,7 @@ const ObstacleCase kObstacleCases[] = {
     {"SlideUnderHangingBar", {{10, "left"}, {76, "down"}}, 0, kTrackBarZ + 5},
 };
 
-class RunnerObstacles : public RunnerFixture,
-                        public ::testing::WithParamInterface<std::tuple<double, ObstacleCase>> {};
+class RunnerObstacles : public RunnerFixture, public ::testing::WithParamInterface<std::tuple<double, ObstacleCase>> {};
 
 TEST_P(RunnerObstacles, CrashOrDodge) {
     const auto& [originZ, c] = GetParam();
@@ -143,10 +142,13 @@ TEST_P(RunnerTrackRun, ASlideSparesTheChickenFromWhatOnlyTheUpperRaysSee) {
         SwipeAndAct("left");
         ASSERT_TRUE(RunToZ(76));
         SwipeAndAct("down");
-        EXPECT_TRUE(RunUntil([&] {
-            seen = seen || (runner().isObstr3 && runner().isSliding);
-            return Pos().z > kTrackBarZ + 5 || runner().isSmash;
-        }, 2) && !runner().isSmash);
+        EXPECT_TRUE(RunUntil(
+                        [&] {
+                            seen = seen || (runner().isObstr3 && runner().isSliding);
+                            return Pos().z > kTrackBarZ + 5 || runner().isSmash;
+                        },
+                        2) &&
+                    !runner().isSmash);
     }
     EXPECT_TRUE(seen);
 }

@@ -1,10 +1,11 @@
 // The swipe reader fed raw input frames, by mouse, by touch and by both at once (a touch the
 // platform also reports as a mouse press), on a scene that holds nothing else.
+#include "runner/swipe_manager.h"
+
 #include <string>
 #include <vector>
 
 #include "platform/engine_scene.h"
-#include "runner/swipe_manager.h"
 #include "tests/support/game_fixture.h"
 
 namespace rr {
@@ -28,7 +29,7 @@ InputFrame FrameOf(Path path, PointerStep s) {
         f.mouse = s.at;
     }
     if (path != Path::Mouse) {
-        const TouchPhase phase = s.step == Step::Press   ? TouchPhase::Began
+        const TouchPhase phase = s.step == Step::Press  ? TouchPhase::Began
                                  : s.step == Step::Hold ? TouchPhase::Moved
                                                         : TouchPhase::Ended;
         f.touches.push_back({0, phase, s.at});
@@ -63,8 +64,8 @@ protected:
 
 struct DragCase {
     const char* name;
-    Vec2 to;      // from (100, 100)
-    int flag;     // raised in the frame that first sees `to`
+    Vec2 to;   // from (100, 100)
+    int flag;  // raised in the frame that first sees `to`
 };
 
 const DragCase kDrags[] = {
@@ -105,7 +106,8 @@ TEST_P(RunnerSwipe, AfterASwipeOnlyANewPressStartsTheNextOne) {
 }
 
 TEST_P(RunnerSwipe, PressAndReleaseInConsecutiveFramesOnlyTap) {
-    const std::vector<int> raised = Play({{Step::Press, {100, 100}}, {Step::Release, {300, 100}}, {Step::Hold, {300, 100}}});
+    const std::vector<int> raised =
+        Play({{Step::Press, {100, 100}}, {Step::Release, {300, 100}}, {Step::Hold, {300, 100}}});
     EXPECT_EQ(raised, (std::vector<int>{kTap, kNone, kNone}));
 }
 
@@ -122,7 +124,9 @@ TEST_P(RunnerSwipe, APressDuringADragRestartsItFromTheNewPosition) {
 
 INSTANTIATE_TEST_SUITE_P(RunnerInputPaths, RunnerSwipe, ::testing::Values(Path::Mouse, Path::Touch, Path::Both),
                          [](const ::testing::TestParamInfo<Path>& p) {
-                             return std::string(p.param == Path::Mouse ? "Mouse" : p.param == Path::Touch ? "Touch" : "Both");
+                             return std::string(p.param == Path::Mouse   ? "Mouse"
+                                                : p.param == Path::Touch ? "Touch"
+                                                                         : "Both");
                          });
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The run options: good values land in the options, wrong ones are refused with a message that
 // names the option and quotes the value.
+#include "engine/session/command_line.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/session/command_line.h"
 #include "engine/session/session_values.h"
 #include "platform/engine_settings.h"
 

@@ -1,13 +1,14 @@
 // The input player: press, move and release state over frames, touch phases, the frame each
 // event lands in, swipes unfolding into a drag from the screen centre, and `click NAME`
 // pressing and releasing on a button's centre so that the engine clicks it.
+#include "engine/session/input_player.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "engine/session/input_player.h"
 #include "platform/engine_ui.h"
 #include "tests/core/core_fixture.h"
 
@@ -87,9 +88,9 @@ INSTANTIATE_TEST_SUITE_P(Headless, HeadlessPlayerLandTest,
 
 // A tap or the start of a swipe shorter than a frame still shows the finger coming down.
 TEST(HeadlessPlayerTest, TouchThatBeginsAndMovesOrEndsInOneFrameStillBegins) {
-    const std::vector<InputFrame> f =
-        Play(ParseOrFail("0.1 touch-begin 1 10 10\n0.1 touch-move 1 50 10\n0.3 touch-begin 2 5 5\n0.3 touch-end 2 6 6\n"),
-             6, 0.1f);
+    const std::vector<InputFrame> f = Play(
+        ParseOrFail("0.1 touch-begin 1 10 10\n0.1 touch-move 1 50 10\n0.3 touch-begin 2 5 5\n0.3 touch-end 2 6 6\n"), 6,
+        0.1f);
     ASSERT_EQ(f[0].touches.size(), 1u);
     EXPECT_EQ(f[0].touches[0].phase, TouchPhase::Began);
     EXPECT_EQ(f[0].touches[0].position, Vec2(50, 10));
@@ -109,8 +110,10 @@ TEST(HeadlessPlayerTest, TouchGoesThroughBeganMovedStationaryEndedThenIsGone) {
         TouchPhase phase;
         Vec2 at;
     };
-    const std::vector<Want> first{{TouchPhase::Began, {100, 100}},      {TouchPhase::Stationary, {100, 100}},
-                                  {TouchPhase::Moved, {150, 100}},      {TouchPhase::Stationary, {150, 100}},
+    const std::vector<Want> first{{TouchPhase::Began, {100, 100}},
+                                  {TouchPhase::Stationary, {100, 100}},
+                                  {TouchPhase::Moved, {150, 100}},
+                                  {TouchPhase::Stationary, {150, 100}},
                                   {TouchPhase::Ended, {200, 100}}};
     for (size_t i = 0; i < first.size(); ++i) {
         SCOPED_TRACE("frame " + std::to_string(i + 1));

@@ -1,5 +1,7 @@
 // A recorded session replays frame for frame: every frame's time and input come back the same
 // from the script the recorder wrote, whatever the frame times were.
+#include "engine/session/input_recorder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "engine/session/input_player.h"
-#include "engine/session/input_recorder.h"
 
 namespace rr {
 namespace {
@@ -37,7 +38,8 @@ std::vector<Frame> PlayedSession() {
         } else if (what == 3) {
             f.input.focusLost = true;
         }
-        if (held || f.input.mouseUp) pointer += Vec2(static_cast<float>(gen() % 9) - 4, static_cast<float>(gen() % 9) - 4);
+        if (held || f.input.mouseUp)
+            pointer += Vec2(static_cast<float>(gen() % 9) - 4, static_cast<float>(gen() % 9) - 4);
         f.input.mouse = pointer;
         f.input.mouseHeld = held;
         frames.push_back(f);

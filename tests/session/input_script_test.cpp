@@ -1,12 +1,12 @@
 // The simulator's input script parser: every event kind, comments and blank lines, faults that
 // name their line, and events put in time order.
+#include "engine/session/input_script.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include "engine/session/input_script.h"
 
 namespace rr {
 namespace {

@@ -1,5 +1,7 @@
 // The synthesized clips the game plays: every one present and clean (no clipping, NaN, DC or
 // clicks at the ends), loops that join seamlessly, four distinct roars, and repeatable builds.
+#include "content/sounds/sound_clips.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,14 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "content/sounds/sound_clips.h"
-
 namespace rr {
 namespace {
 
-double Seconds(const SoundClipData& clip) {
-    return static_cast<double>(clip.samples.size()) / clip.sampleRate;
-}
+double Seconds(const SoundClipData& clip) { return static_cast<double>(clip.samples.size()) / clip.sampleRate; }
 
 // The fundamental of the clip's loudest tenth of a second, 20 to 400 Hz: the first
 // autocorrelation peak within 90% of the highest, so that a multiple of the period never wins.
@@ -54,27 +52,13 @@ struct ExpectedClip {
 };
 
 constexpr ExpectedClip kExpectedClips[] = {
-    {"coin", false, 0.1, 1.0},
-    {"hit", false, 0.1, 1.0},
-    {"jump", false, 0.1, 1.0},
-    {"slide", false, 0.2, 1.0},
-    {"lane_change", false, 0.05, 0.5},
-    {"ouch", false, 0.2, 1.5},
-    {"cook_laugh", false, 0.6, 3.0},
-    {"roar_1", false, 0.2, 1.5},
-    {"roar_2", false, 0.2, 1.5},
-    {"roar_3", false, 0.2, 1.5},
-    {"roar_4", false, 0.2, 1.5},
-    {"score", false, 0.3, 2.0},
-    {"new_record", false, 0.8, 3.0},
-    {"purchase", false, 0.3, 2.0},
-    {"reward", false, 0.4, 2.0},
-    {"select", false, 0.15, 1.0},
-    {"wheel_tick", false, 0.01, 0.2},
-    {"wheel_prize", false, 0.6, 2.0},
-    {"rocket_loop", true, 0.9, 1.1},
-    {"music_menu", true, 8.0, 16.0},
-    {"music_game", true, 8.0, 16.0},
+    {"coin", false, 0.1, 1.0},       {"hit", false, 0.1, 1.0},          {"jump", false, 0.1, 1.0},
+    {"slide", false, 0.2, 1.0},      {"lane_change", false, 0.05, 0.5}, {"ouch", false, 0.2, 1.5},
+    {"cook_laugh", false, 0.6, 3.0}, {"roar_1", false, 0.2, 1.5},       {"roar_2", false, 0.2, 1.5},
+    {"roar_3", false, 0.2, 1.5},     {"roar_4", false, 0.2, 1.5},       {"score", false, 0.3, 2.0},
+    {"new_record", false, 0.8, 3.0}, {"purchase", false, 0.3, 2.0},     {"reward", false, 0.4, 2.0},
+    {"select", false, 0.15, 1.0},    {"wheel_tick", false, 0.01, 0.2},  {"wheel_prize", false, 0.6, 2.0},
+    {"rocket_loop", true, 0.9, 1.1}, {"music_menu", true, 8.0, 16.0},   {"music_game", true, 8.0, 16.0},
 };
 
 TEST(SoundClips, EveryClipTheGamePlaysIsThereWithItsLengthAndLoopFlag) {

@@ -1,12 +1,12 @@
 // The synthesizer's building blocks that the clips rely on: step patterns, loop seams and the
 // filter's response.
+#include "content/sounds/synth.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 #include <vector>
-
-#include "content/sounds/synth.h"
 
 namespace rr::synth {
 namespace {

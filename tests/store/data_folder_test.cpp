@@ -56,9 +56,8 @@ TEST_F(DataFolderTest, PicksTheFirstUsableSource) {
         {"", "relative/xdg", std::nullopt, "./roostrush-data"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "command line '" << c.commandLine << "', XDG '"
-                                        << c.xdg.value_or("(unset)") << "', HOME '"
-                                        << c.home.value_or("(unset)") << "'");
+        SCOPED_TRACE(testing::Message() << "command line '" << c.commandLine << "', XDG '" << c.xdg.value_or("(unset)")
+                                        << "', HOME '" << c.home.value_or("(unset)") << "'");
         Set("XDG_DATA_HOME", c.xdg);
         Set("HOME", c.home);
         EXPECT_EQ(DataFolder(c.commandLine), c.expected);

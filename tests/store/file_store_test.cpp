@@ -41,13 +41,15 @@ TEST(FileStore, ValuesSurviveARestart) {
         FileStore store(Disk(), nested);
         store.SetString("coins", "first a string");
         for (const auto& [key, value] : entries) {
-            std::visit([&store, &key](const auto& v) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, int32_t>) {
-                    store.SetInt(key, v);
-                } else {
-                    store.SetString(key, v);
-                }
-            }, value);
+            std::visit(
+                [&store, &key](const auto& v) {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, int32_t>) {
+                        store.SetInt(key, v);
+                    } else {
+                        store.SetString(key, v);
+                    }
+                },
+                value);
         }
     }
     FileStore restarted(Disk(), nested);
@@ -99,7 +101,8 @@ TEST(FileStore, BatchThatThrowsStillSavesAndEnds) {
     EXPECT_THROW(store.Batch([&] {
         store.SetInt("coins", 3);
         throw std::runtime_error("game code failed");
-    }), std::runtime_error);
+    }),
+                 std::runtime_error);
     EXPECT_EQ(FileStore(Disk(), folder.Path()).GetInt("coins"), 3);
     store.SetInt("coins", 4);
     EXPECT_EQ(FileStore(Disk(), folder.Path()).GetInt("coins"), 4) << "the batch must have ended";

@@ -7,10 +7,10 @@
 
 #include "engine/backends/desktop/address_opener.h"
 #include "engine/backends/desktop/gl_window.h"
-#include "engine/backends/openal/openal_output.h"
 #include "engine/backends/desktop/window_input.h"
 #include "engine/backends/files/posix_file_system.h"
 #include "engine/backends/gl/scene_renderer.h"
+#include "engine/backends/openal/openal_output.h"
 #include "engine/backends/os/system_clock.h"
 #include "engine/core/engine.h"
 #include "engine/session/input_player.h"

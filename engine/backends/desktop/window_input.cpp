@@ -6,8 +6,10 @@ WindowInput::WindowInput(GlWindow& window) {
     window.onMouseButton = [this](int button, bool pressed, glm::dvec2 pixel) {
         if (button != 0) return;
         pending_.mouse = Vec2(pixel);
-        if (pressed) pending_.mouseDown = true;
-        else pending_.mouseUp = true;
+        if (pressed)
+            pending_.mouseDown = true;
+        else
+            pending_.mouseUp = true;
         held_ = pressed;
     };
     window.onCursorMove = [this](glm::dvec2 pixel) { pending_.mouse = Vec2(pixel); };
@@ -15,8 +17,10 @@ WindowInput::WindowInput(GlWindow& window) {
         if (e.pressed && !e.repeat) pending_.keysDown.push_back(e.key);
     };
     window.onFocus = [this](bool focused) {
-        if (focused) pending_.focusGained = true;
-        else pending_.focusLost = true;
+        if (focused)
+            pending_.focusGained = true;
+        else
+            pending_.focusLost = true;
     };
 }
 

@@ -117,10 +117,10 @@ void UiPainter::PaintImage(GameObject& object, const Image& image, const PixelRe
 }
 
 void UiPainter::PaintPicture(const std::string& picture, const PixelRect& rect, const glm::vec4& color, float degrees) {
-    static const std::map<std::string, IconShape> kIcons = {
-        {"circle", IconShape::Circle}, {"ring", IconShape::Ring},   {"star", IconShape::Star},
-        {"heart", IconShape::Heart},   {"pause", IconShape::Pause}, {"play", IconShape::Play},
-        {"gear", IconShape::Gear}};
+    static const std::map<std::string, IconShape> kIcons = {{"circle", IconShape::Circle}, {"ring", IconShape::Ring},
+                                                            {"star", IconShape::Star},     {"heart", IconShape::Heart},
+                                                            {"pause", IconShape::Pause},   {"play", IconShape::Play},
+                                                            {"gear", IconShape::Gear}};
     if (picture == "coin") {
         // A gold disc with a darker rim and the coin's upright mark.
         renderer_.DrawImage(rect, Icon(IconShape::Circle), Shade(color, 0.78f));

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
+
 #include "platform/log.h"
 
 namespace rr {
@@ -45,7 +46,7 @@ struct OpenAlAudio::Device {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     std::unordered_map<std::string, ALuint> buffers;
-    std::vector<Voice> voices;  // one per created source
+    std::vector<Voice> voices;      // one per created source
     bool sourcesExhausted = false;  // the device refused another source
     uint64_t plays = 0;
 
@@ -163,8 +164,7 @@ bool OpenAlAudio::Upload(const std::string& name, int sampleRate, std::span<cons
         ReportOnce("OpenAL refused a buffer for clip '" + name + "'");
         return false;
     }
-    alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(int16_t)),
-        sampleRate);
+    alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(int16_t)), sampleRate);
     if (alGetError() != AL_NO_ERROR) {
         alDeleteBuffers(1, &buffer);
         ReportOnce("OpenAL refused the samples of clip '" + name + "'");
@@ -174,9 +174,7 @@ bool OpenAlAudio::Upload(const std::string& name, int sampleRate, std::span<cons
     return true;
 }
 
-bool OpenAlAudio::HasClip(const std::string& name) const {
-    return device_ && device_->buffers.contains(name);
-}
+bool OpenAlAudio::HasClip(const std::string& name) const { return device_ && device_->buffers.contains(name); }
 
 int OpenAlAudio::Play(const std::string& clip, float volume, bool loop, int group) {
     if (!device_) return kNoVoice;

@@ -16,8 +16,8 @@ public:
     static constexpr int kMenuGroup = 0;  // mixer "MMAudioMaster"
     static constexpr int kGameGroup = 1;  // mixer "GameAudioMaster"
     static constexpr int kGroupCount = 2;
-    static constexpr int kNoVoice = 0;      // what Play returns when nothing plays
-    static constexpr int kMaxVoices = 32;   // sources in the pool
+    static constexpr int kNoVoice = 0;                // what Play returns when nothing plays
+    static constexpr int kMaxVoices = 32;             // sources in the pool
     static constexpr float kSilentDecibels = -80.0f;  // at or below: gain 0
     static constexpr float kMaxDecibels = 20.0f;
 

@@ -6,9 +6,8 @@ namespace rr {
 
 bool OpenAlOutput::Open() {
     if (!audio_.Open()) return false;
-    SoundLibrary::ForEach([&](const std::string& name, const SoundData& data) {
-        audio_.Upload(name, data.sampleRate, data.samples);
-    });
+    SoundLibrary::ForEach(
+        [&](const std::string& name, const SoundData& data) { audio_.Upload(name, data.sampleRate, data.samples); });
     return true;
 }
 

@@ -21,7 +21,9 @@ public:
     void Update() override { audio_.Update(); }
 
 private:
-    static int GroupIndex(MixerGroup g) { return g == MixerGroup::Menu ? OpenAlAudio::kMenuGroup : OpenAlAudio::kGameGroup; }
+    static int GroupIndex(MixerGroup g) {
+        return g == MixerGroup::Menu ? OpenAlAudio::kMenuGroup : OpenAlAudio::kGameGroup;
+    }
     OpenAlAudio audio_;
 };
 
