@@ -7,7 +7,7 @@ JOBS="${RR_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 # Packages every build needs; the desktop window adds its own.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config python3 libglm-dev nlohmann-json3-dev libstb-dev
-                libgtest-dev libgmock-dev libbenchmark-dev)
+                libgtest-dev libgmock-dev libbenchmark-dev clang-format)
 DESKTOP_PACKAGES=(libglfw3-dev libgles-dev libopenal-dev fonts-dejavu-core libgl1-mesa-dri xvfb xauth xdg-utils)
 SOAK_PACKAGES=(time)  # GNU time: the soak's peak resident memory
 # The web page: Debian's emscripten (offline once acorn is there); its end-to-end test drives
