@@ -35,9 +35,8 @@ void MenuManager::Start() {
         music_source = music->gameObject().GetComponent<AudioSource>();
     Prefs().SetInt(PrefKeys::kCheckRockets, 0);
     StartRoutine(CheckTimePlayInGame());
-    if (ContinuePanel)
-        if (Transform* digit = ContinuePanel->transform().GetChild(kContinueDigitChild))
-            continueNumbers = digit->gameObject().GetComponent<Text>();
+    if (Transform* digit = ContinuePanel->transform().GetChild(kContinueDigitChild))
+        continueNumbers = digit->gameObject().GetComponent<Text>();
 }
 
 Routine MenuManager::TimeSpeed() {
@@ -65,9 +64,9 @@ void MenuManager::PauseOn() {
 // down to go on, which goes back to the pause panel.
 void MenuManager::OnApplicationFocus(bool focused) {
     if (focused || player->isSmash) return;
-    if (pauseButton && pauseButton->activeInHierarchy()) {
+    if (pauseButton->activeInHierarchy()) {
         PauseOn();
-    } else if (ContinuePanel && ContinuePanel->activeInHierarchy()) {
+    } else if (ContinuePanel->activeInHierarchy()) {
         StopRoutine(countdown_);
         continueNumbers->gameObject().SetActive(false);
         continueNumbers->text = "3";
@@ -113,16 +112,15 @@ Routine MenuManager::OpenLosePanel() {
     LosePanel->SetActive(true);
     StartRoutine(CountScore());
     co_await Wait(0.2f);
-    if (OpenFortuneButton)
-        OpenFortuneButton->interactable = adMob_WheelFortune && adMob_WheelFortune->IsInterstitialLoaded();
+    OpenFortuneButton->interactable = adMob_WheelFortune->IsInterstitialLoaded();
     co_await Wait(0.2f);
     StartRoutine(CountCoins());
 }
 
 Routine MenuManager::CountScore() {
     if (player->NewRecord) {
-        if (newRecord) newRecord->SetActive(true);
-        if (UIcameraScript) UIcameraScript->ActiveUICamera();
+        newRecord->SetActive(true);
+        UIcameraScript->ActiveUICamera();
     }
     co_await Wait(0.3f);
     sounds_afterGame->PlaySound_Score();
@@ -177,7 +175,7 @@ void MenuManager::ReloadLevel() { Leave(SceneNames::kGame); }
 void MenuManager::GoToMM() { Leave(SceneNames::kMainMenu); }
 
 void MenuManager::ReloadLevelWithAD() {
-    if (adMobScript_GameScene && adMobScript_GameScene->AdvertDue()) {
+    if (adMobScript_GameScene->AdvertDue()) {
         isReload = true;
         adMobScript_GameScene->ShowInterstitialAd();
     } else {
@@ -186,7 +184,7 @@ void MenuManager::ReloadLevelWithAD() {
 }
 
 void MenuManager::GoToMMWithAD() {
-    if (adMobScript_GameScene && adMobScript_GameScene->AdvertDue()) {
+    if (adMobScript_GameScene->AdvertDue()) {
         isGotoMM = true;
         adMobScript_GameScene->ShowInterstitialAd();
     } else {
@@ -205,13 +203,13 @@ void MenuManager::ShakeCamera() {
 }
 
 void MenuManager::PlayUIoff() {
-    if (GameInform) GameInform->SetActive(false);
-    if (pauseButton) pauseButton->SetActive(false);
+    GameInform->SetActive(false);
+    pauseButton->SetActive(false);
 }
 
 void MenuManager::PlayUIon() {
-    if (GameInform) GameInform->SetActive(true);
-    if (pauseButton) pauseButton->SetActive(true);
+    GameInform->SetActive(true);
+    pauseButton->SetActive(true);
 }
 
 }  // namespace rr

@@ -90,10 +90,8 @@ void PlayerMovement::ForwardMoving() {
     const bool held = motion.z > 0 && transform().position().z - zBefore < 0.5 * motion.z;
     framesHeldUp_ = held ? framesHeldUp_ + 1 : 0;
     direction.z = forwardSpeed;
-    if (LeftRightBoxs) {
-        const DVec3 p = transform().position();
-        LeftRightBoxs->transform().SetPosition({0, p.y, p.z});
-    }
+    const DVec3 p = transform().position();
+    LeftRightBoxs->transform().SetPosition({0, p.y, p.z});
 }
 
 // A kick never carries the chicken past the outer edge of an outer lane, however long the
@@ -341,7 +339,7 @@ void PlayerMovement::Lose() {
 
 void PlayerMovement::FlightInterruption() {
     if (!isFlight) return;
-    if (sound_source) sound_source->Stop();
+    sound_source->Stop();
     isFlight = false;
     if (obsSpawner) obsSpawner->flightMode = false;
     isSurprise = false;
@@ -354,7 +352,7 @@ Routine PlayerMovement::LosePanel() {
     co_await Wait(1);
     sound_game->PlaySound_Auch();
     co_await Wait(2);
-    if (adMobScript && adMobScript->AdvertDue())
+    if (adMobScript->AdvertDue())
         adMobScript->ShowInterstitialAd();
     else
         StartRoutine(menuManager->OpenLosePanel());
@@ -364,7 +362,7 @@ Routine PlayerMovement::LosePanel() {
 
 void PlayerMovement::OnTriggerEnter(GameObject& other) {
     if (other.CompareTag("FlySkill") && !isSmash) {
-        if (sound_source) sound_source->Play();
+        sound_source->Play();
         isFlight = true;
         if (rockets) rockets->SetActive(true);
         if (rocketFire1) rocketFire1->Play();
@@ -389,7 +387,7 @@ Routine PlayerMovement::FlyTime() {
 
 Routine PlayerMovement::SC_Landing() {
     if (isSmash) co_return;
-    if (sound_source) sound_source->Stop();
+    sound_source->Stop();
     isSurprise = true;
     forwardSpeed = 16;
     RocketsControl* rc = RocketPack();
@@ -440,7 +438,7 @@ void PlayerMovement::Scores() {
     numberOfPlayScore = 0;
     numberOfCoins = 0;
     StartRoutine(AddScore());
-    if (highScoreText) highScoreText->text = FormatSixDigits(Prefs().GetInt(PrefKeys::kHighScore, 0));
+    highScoreText->text = FormatSixDigits(Prefs().GetInt(PrefKeys::kHighScore, 0));
 }
 
 Routine PlayerMovement::AddScore() {
@@ -453,14 +451,14 @@ Routine PlayerMovement::AddScore() {
     PrefStore& store = Prefs();
     if (numberOfPlayScore > store.GetInt(PrefKeys::kHighScore, 0)) {
         store.SetInt(PrefKeys::kHighScore, numberOfPlayScore);
-        if (highScoreText) highScoreText->text = FormatSixDigits(numberOfPlayScore);
+        highScoreText->text = FormatSixDigits(numberOfPlayScore);
         NewRecord = true;
     }
 }
 
 void PlayerMovement::GameInformation() {
-    if (coinText) coinText->text = FormatPlain(numberOfCoins);
-    if (playScoreText) playScoreText->text = FormatSixDigits(numberOfPlayScore);
+    coinText->text = FormatPlain(numberOfCoins);
+    playScoreText->text = FormatSixDigits(numberOfPlayScore);
 }
 
 void PlayerMovement::Report(rr::Report& report) const {
