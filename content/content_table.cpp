@@ -12,7 +12,7 @@ void RegisterSounds() {
     for (const SoundClipData& clip : AllSoundClips()) {
         SoundLibrary::Register(clip.name, [name = clip.name] {
             const SoundClipData* c = FindSoundClip(name);
-            return c ? SoundData{c->sampleRate, c->samples, c->loop} : SoundData{};
+            return c ? SoundData(*c) : SoundData{};
         });
     }
 }

@@ -1,16 +1,15 @@
-// One synthesized sound clip: mono float PCM in [-1, 1], ready to hand to an audio backend.
+// One synthesized sound clip: its name and the mono float PCM in [-1, 1] that an audio backend
+// plays.
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "platform/assets/sound_library.h"
 
 namespace rr {
 
-struct SoundClipData {
+struct SoundClipData : SoundData {
     std::string name;
-    int sampleRate = 44100;
-    std::vector<float> samples;
-    bool loop = false;  // a loop's last sample runs smoothly into its first
 };
 
 }  // namespace rr

@@ -275,7 +275,7 @@ SoundClipData Finish(std::string name, std::vector<float> samples, bool loop, fl
         const float scale = std::clamp(peak, 0.0f, kMaxPeak) / maxAbs;
         for (float& s : samples) s *= scale;
     }
-    return SoundClipData{std::move(name), kSampleRate, std::move(samples), loop};
+    return SoundClipData{{kSampleRate, std::move(samples), loop}, std::move(name)};
 }
 
 }  // namespace rr::synth
