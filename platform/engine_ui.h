@@ -38,6 +38,9 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 offset{0, 0};
     Vec2 size{100, 100};
+    // Fills its parent rectangle (the whole screen below the canvas) instead of taking `size`:
+    // a full-screen shade or panel still covers a screen taller or wider than the reference.
+    bool stretch = false;
 
     struct Rect {
         Vec2 min, max;

@@ -19,8 +19,8 @@ GameObject& CardPanel(Scene& scene, const char* canvasName, const char* panelNam
                       GameObject** card) {
     GameObject& canvas = scene.CreateObject(canvasName);
     canvas.AddComponent<Canvas>().sortingOrder = 5;
-    GameObject& panel = ui::Rect(canvas, panelName, {{0.5f, 0.5f}, {0, 0}, {1080, 1920}});
-    ui::Panel(panel, "Shade", {{0.5f, 0.5f}, {0, 0}, {1080, 1920}}, style::kShade);
+    GameObject& panel = ui::Rect(canvas, panelName, ui::kFullScreen);
+    ui::Panel(panel, "Shade", ui::kFullScreen, style::kShade);
     *card = &ui::Panel(panel, "Card", {{0.5f, 0.5f}, {0, 0}, cardSize}, style::kCard);
     (*card)->GetComponent<Image>()->cornerRadius = 48;
     ui::Label(**card, "Title", {{0.5f, 1}, {0, -100}, {cardSize.x - 60, 110}}, title, 80, style::kInk);

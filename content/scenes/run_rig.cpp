@@ -129,7 +129,7 @@ MenuManager& BuildChickenAttachments(GameObject& player) {
 void BuildRunInterface(GameObject& canvasObject, MenuManager& m, PlayerMovement& p, AdMob_WheelFortune& wheel) {
     using ui::Place;
     // In-run information: score top left, coins top right, best score under the score.
-    GameObject& inform = ui::Rect(canvasObject, "GameInform", {{0.5f, 0.5f}, {0, 0}, {1080, 1920}});
+    GameObject& inform = ui::Rect(canvasObject, "GameInform", ui::kFullScreen);
     m.GameInform = &inform;
     p.playScoreText = &ui::Label(inform, "ScoreText", {{0, 1}, {40, -40}, {420, 110}, {0, 1}}, "000000", 96,
                                  {1, 1, 1, 1}, Text::Align::Left);
@@ -148,7 +148,7 @@ void BuildRunInterface(GameObject& canvasObject, MenuManager& m, PlayerMovement&
     pauseButton.shortcuts = {Key::Escape, Key::P};
     m.pauseButton = &pauseButton.gameObject();
 
-    GameObject& pause = ui::Panel(canvasObject, "PausePanel", {{0.5f, 0.5f}, {0, 0}, {1080, 1920}}, kShade);
+    GameObject& pause = ui::Panel(canvasObject, "PausePanel", ui::kFullScreen, kShade);
     ui::Label(pause, "PauseTitle", {{0.5f, 0.5f}, {0, 420}, {900, 160}}, "Paused", 130);
     ui::MakeButton(pause, "ContinueButton", {{0.5f, 0.5f}, {0, 120}, {640, 170}}, "Continue", kButtonGreen, [&m] {
         m.Сontinue();
@@ -160,7 +160,7 @@ void BuildRunInterface(GameObject& canvasObject, MenuManager& m, PlayerMovement&
     m.PausePanel = &pause;
     pause.SetActive(false);
 
-    GameObject& cont = ui::Rect(canvasObject, "ContinuePanel", {{0.5f, 0.5f}, {0, 0}, {1080, 1920}});
+    GameObject& cont = ui::Rect(canvasObject, "ContinuePanel", ui::kFullScreen);
     GameObject& digit =
         AtChild(MenuManager::kContinueDigitChild,
                 ui::Label(cont, "ContinueNumber", {{0.5f, 0.5f}, {0, 0}, {400, 400}}, "3", 360).gameObject());
@@ -168,7 +168,7 @@ void BuildRunInterface(GameObject& canvasObject, MenuManager& m, PlayerMovement&
     m.ContinuePanel = &cont;
     cont.SetActive(false);
 
-    GameObject& lose = ui::Panel(canvasObject, "LosePanel", {{0.5f, 0.5f}, {0, 0}, {1080, 1920}}, kShade);
+    GameObject& lose = ui::Panel(canvasObject, "LosePanel", ui::kFullScreen, kShade);
     ui::Label(lose, "LoseTitle", {{0.5f, 0.5f}, {0, 560}, {900, 150}}, "Ouch!", 130);
     ui::Label(lose, "ScoreCaption", {{0.5f, 0.5f}, {0, 380}, {900, 90}}, "Score", 70, {1, 0.92f, 0.6f, 1});
     m.scoreGameResultText = &ui::Label(lose, "ScoreResultText", {{0.5f, 0.5f}, {0, 270}, {900, 140}}, "0", 120);

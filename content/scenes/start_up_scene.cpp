@@ -15,8 +15,8 @@ namespace {
 GameObject& BuildConditionsPanel(Scene& scene, Loading_Manager& manager) {
     GameObject& canvas = scene.CreateObject("ConditionsCanvas");
     canvas.AddComponent<Canvas>().sortingOrder = 10;
-    GameObject& panel = ui::Rect(canvas, "conditionsPanel", {{0.5f, 0.5f}, {0, 0}, {1080, 1920}});
-    ui::Panel(panel, "Shade", {{0.5f, 0.5f}, {0, 0}, {1080, 1920}}, style::kShade);
+    GameObject& panel = ui::Rect(canvas, "conditionsPanel", ui::kFullScreen);
+    ui::Panel(panel, "Shade", ui::kFullScreen, style::kShade);
     GameObject& card = ui::Panel(panel, "Card", {{0.5f, 0.5f}, {0, -160}, {940, 1200}}, style::kCard);
     card.GetComponent<Image>()->cornerRadius = 48;
     ui::Label(card, "Title", {{0.5f, 1}, {0, -110}, {860, 120}}, "Welcome to the farm!", 76, style::kInk);

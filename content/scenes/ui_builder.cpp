@@ -9,6 +9,7 @@ GameObject& Rect(GameObject& parent, const std::string& name, const Place& place
     r.offset = place.offset;
     r.size = place.size;
     r.pivot = place.pivot;
+    r.stretch = place.stretch;
     return o;
 }
 

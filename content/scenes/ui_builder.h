@@ -13,7 +13,11 @@ struct Place {
     Vec2 offset{0, 0};
     Vec2 size{100, 100};
     Vec2 pivot{0.5f, 0.5f};
+    bool stretch = false;  // fills the parent (the screen at the top) whatever `size` says
 };
+
+// The whole screen: the reference frame's size, stretched over screens of other shapes.
+inline constexpr Place kFullScreen{{0.5f, 0.5f}, {0, 0}, {1080, 1920}, {0.5f, 0.5f}, true};
 
 // A rectangle under `parent`; `name` as tests and the input script find it.
 GameObject& Rect(GameObject& parent, const std::string& name, const Place& place);

@@ -85,7 +85,7 @@ GameObject& BuildShopPanel(Scene& scene, MM_Manager& manager, SkinnedMeshRendere
     GameObject& canvas = scene.CreateObject("ShopCanvas");
     canvas.AddComponent<Canvas>().sortingOrder = 5;
     // No shade over the screen: the chicken in the middle shows what is chosen.
-    GameObject& panel = ui::Rect(canvas, "shop", {{0.5f, 0.5f}, {0, 0}, {1080, 1920}});
+    GameObject& panel = ui::Rect(canvas, "shop", ui::kFullScreen);
     auto& sounds = panel.AddComponent<AudioSource>();
     sounds.group = MixerGroup::Menu;
 

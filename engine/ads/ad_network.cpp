@@ -120,7 +120,7 @@ void AdNetwork::CreateOverlay() {
     canvas.sortingOrder = 1000;
     GameObject& panel = root.CreateChild("AdPanel");
     auto& panelRect = panel.AddComponent<UiRect>();
-    panelRect.size = {4000, 8000};  // covers any screen shape
+    panelRect.stretch = true;  // covers any screen shape
     panel.AddComponent<Image>().color = {0.08f, 0.09f, 0.12f, 1};
     // The panel swallows presses that miss the close button.
     panel.AddComponent<Button>();

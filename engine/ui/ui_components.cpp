@@ -37,7 +37,8 @@ UiRect::Rect UiRect::ScreenRect(Vec2 screen) const {
     const Vec2 parentScale = ScaleUpToCanvas(transform().parent());
     const Vec2 moved = offset + Vec2(transform().localPosition());
     const Vec2 at = parentRect.min + anchor * (parentRect.max - parentRect.min) + moved * parentScale * scale;
-    const Vec2 extent = size * parentScale * Vec2(transform().localScale()) * scale;
+    const Vec2 extent =
+        (stretch ? parentRect.max - parentRect.min : size * parentScale * scale) * Vec2(transform().localScale());
     const Vec2 min = at - pivot * extent;
     return {min, min + extent};
 }

@@ -115,6 +115,37 @@ TEST_F(CoreUiLayoutTest, TheTransformMovesAndScalesAnElementWithItsChildren) {
     EXPECT_FLOAT_EQ(r.min.y, 480 + 65 - 12.5f);
 }
 
+TEST_F(CoreUiLayoutTest, AStretchedRectangleFillsScreensOfEveryShapeAndItsChildrenKeepTheirPlaces) {
+    LoadScene([](Scene&) {});
+    GameObject& canvas = CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& shade = canvas.CreateChild("Shade");
+    auto& shadeRect = shade.AddComponent<UiRect>();
+    shadeRect.size = {1080, 1920};
+    shadeRect.stretch = true;
+    auto& top = shade.CreateChild("Top").AddComponent<UiRect>();
+    top.anchor = {0.5f, 1};
+    top.pivot = {0.5f, 1};
+    top.size = {200, 100};
+    const Vec2 kPhone{1170, 2532};  // taller than the reference: its width sets the scale
+    for (Vec2 screen : {kPortrait, kPhone, kSquare}) {
+        const UiRect::Rect r = shadeRect.ScreenRect(screen);
+        EXPECT_FLOAT_EQ(r.min.x, 0);
+        EXPECT_FLOAT_EQ(r.min.y, 0);
+        EXPECT_FLOAT_EQ(r.max.x, screen.x);
+        EXPECT_FLOAT_EQ(r.max.y, screen.y);
+    }
+    // A child anchored to the top sits at the screen's top, sized by the fitting scale.
+    const UiRect::Rect t = top.ScreenRect(kPhone);
+    EXPECT_FLOAT_EQ(t.max.y, 2532);
+    EXPECT_NEAR(t.max.y - t.min.y, 100 * 1170.0f / 1080, 1e-3);
+    // A tween's scale shrinks it about its pivot like any other rectangle.
+    shade.transform().SetLocalScale({0.5f, 0.5f, 1});
+    const UiRect::Rect half = shadeRect.ScreenRect(kPortrait);
+    EXPECT_FLOAT_EQ(half.min.x, 270);
+    EXPECT_FLOAT_EQ(half.max.y, 1440);
+}
+
 // Points against a 200x100 button in the middle of the reference screen.
 const Vec2 kInside{540, 960}, kEdge{639, 1009}, kOutside{540, 1100};
 
