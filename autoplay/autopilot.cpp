@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/layers.h"
 #include "platform/engine_physics.h"
 #include "platform/engine_time.h"
 #include "platform/engine_ui.h"
 #include "runner/player_movement.h"
+#include "vocabulary/layers.h"
 
 namespace rr {
 

@@ -7,11 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/frame_timer.h"
-#include "content/layers.h"
 #include "engine/core/engine.h"
 #include "engine/store/memory_store.h"
 #include "platform/engine_scene.h"
 #include "runner/player_movement.h"
+#include "vocabulary/layers.h"
 
 namespace rr {
 namespace {

@@ -6,8 +6,8 @@
 #include "content/scenes/start_up_scene.h"
 #include "content/scenes/test_track_scene.h"
 #include "content/scenes/wheel_of_fortune_scene.h"
-#include "frontend/scene_names.h"
 #include "platform/engine_scene.h"
+#include "vocabulary/scene_names.h"
 
 namespace rr {
 

@@ -11,7 +11,7 @@
 #include "platform/engine_store.h"
 #include "platform/engine_time.h"
 #include "platform/tween.h"
-#include "run/pref_keys.h"
+#include "vocabulary/pref_keys.h"
 
 namespace rr {
 

@@ -1,8 +1,8 @@
 #include "frontend/first_scene_manager.h"
 
-#include "frontend/scene_names.h"
 #include "platform/engine_scene.h"
 #include "platform/engine_time.h"
+#include "vocabulary/scene_names.h"
 
 namespace rr {
 

@@ -4,7 +4,7 @@
 #include "frontend/store_counter.h"
 #include "platform/engine_application.h"
 #include "platform/engine_settings.h"
-#include "run/pref_keys.h"
+#include "vocabulary/pref_keys.h"
 
 namespace rr {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frontend/scene_names.h"
 #include "frontend/store_counter.h"
 #include "platform/ads.h"
 #include "platform/engine_application.h"
 #include "platform/engine_settings.h"
 #include "platform/engine_store.h"
 #include "platform/engine_time.h"
-#include "run/pref_keys.h"
+#include "vocabulary/pref_keys.h"
+#include "vocabulary/scene_names.h"
 
 namespace rr {
 

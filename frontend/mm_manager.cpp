@@ -1,6 +1,5 @@
 #include "frontend/mm_manager.h"
 
-#include "frontend/scene_names.h"
 #include "frontend/settings_panel_mm.h"
 #include "frontend/store_counter.h"
 #include "platform/engine_audio.h"
@@ -8,7 +7,8 @@
 #include "platform/engine_scene.h"
 #include "platform/engine_store.h"
 #include "platform/engine_time.h"
-#include "run/pref_keys.h"
+#include "vocabulary/pref_keys.h"
+#include "vocabulary/scene_names.h"
 
 namespace rr {
 

@@ -4,7 +4,7 @@
 
 #include "frontend/mm_manager.h"
 #include "platform/engine_store.h"
-#include "run/pref_keys.h"
+#include "vocabulary/pref_keys.h"
 
 namespace rr {
 

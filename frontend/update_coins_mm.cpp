@@ -1,7 +1,7 @@
 #include "frontend/update_coins_mm.h"
 
 #include "platform/engine_store.h"
-#include "run/pref_keys.h"
+#include "vocabulary/pref_keys.h"
 
 namespace rr {
 

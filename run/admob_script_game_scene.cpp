@@ -5,8 +5,8 @@
 #include "platform/engine_settings.h"
 #include "platform/engine_store.h"
 #include "run/menu_manager.h"
-#include "run/pref_keys.h"
 #include "runner/player_movement.h"
+#include "vocabulary/pref_keys.h"
 
 namespace rr {
 

@@ -12,9 +12,9 @@
 #include "platform/engine_time.h"
 #include "run/admob_script_game_scene.h"
 #include "run/menu_manager.h"
-#include "run/pref_keys.h"
 #include "run/sound_game_scene.h"
 #include "runner/swipe_manager.h"
+#include "vocabulary/pref_keys.h"
 #include "world/obs.h"
 #include "world/rockets_control.h"
 

@@ -1,7 +1,7 @@
 #include "wardrobe/chicken_clothes.h"
 
 #include "platform/engine_store.h"
-#include "run/pref_keys.h"
+#include "vocabulary/pref_keys.h"
 
 namespace rr {
 

@@ -2,7 +2,7 @@
 
 #include "platform/engine_report.h"
 #include "platform/engine_store.h"
-#include "run/pref_keys.h"
+#include "vocabulary/pref_keys.h"
 #include "wardrobe/clothing_catalogue.h"
 
 namespace rr {

@@ -1,10 +1,10 @@
 #include "wheel/admob_wheel_fortune.h"
 
-#include "frontend/scene_names.h"
 #include "platform/engine_scene.h"
 #include "platform/engine_settings.h"
 #include "platform/engine_time.h"
 #include "run/menu_manager.h"
+#include "vocabulary/scene_names.h"
 
 namespace rr {
 

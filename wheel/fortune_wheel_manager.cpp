@@ -4,14 +4,14 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "frontend/scene_names.h"
 #include "frontend/store_counter.h"
 #include "platform/engine_random.h"
 #include "platform/engine_report.h"
 #include "platform/engine_scene.h"
 #include "platform/engine_store.h"
 #include "platform/engine_time.h"
-#include "run/pref_keys.h"
+#include "vocabulary/pref_keys.h"
+#include "vocabulary/scene_names.h"
 
 namespace rr {
 

@@ -2,8 +2,8 @@
 
 #include "platform/engine_store.h"
 #include "platform/engine_time.h"
-#include "run/pref_keys.h"
 #include "run/sound_game_scene.h"
+#include "vocabulary/pref_keys.h"
 #include "world/find_component.h"
 
 namespace rr {

@@ -3,7 +3,6 @@
 #include "content/animations/camera_shake_animations.h"
 #include "content/animations/chicken_animations.h"
 #include "content/animations/rocket_pack_animations.h"
-#include "content/layers.h"
 #include "content/scenes/ui_builder.h"
 #include "frontend/settings_panel_mm.h"
 #include "platform/engine_animator.h"
@@ -21,6 +20,7 @@
 #include "run/ui_camera.h"
 #include "runner/player_movement.h"
 #include "runner/swipe_manager.h"
+#include "vocabulary/layers.h"
 #include "wheel/admob_wheel_fortune.h"
 #include "world/rockets_control.h"
 

@@ -1,6 +1,5 @@
 #include "content/scenes/test_track_scene.h"
 
-#include "content/layers.h"
 #include "content/scenes/run_rig.h"
 #include "content/templates/clothing.h"
 #include "content/templates/model_attach.h"
@@ -9,6 +8,7 @@
 #include "platform/engine_scene.h"
 #include "platform/engine_settings.h"
 #include "runner/player_movement.h"
+#include "vocabulary/layers.h"
 
 namespace rr {
 

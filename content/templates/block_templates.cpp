@@ -2,12 +2,12 @@
 
 #include "content/animations/cook_animations.h"
 #include "content/blocks/block_map_texts.h"
-#include "content/layers.h"
 #include "content/templates/model_attach.h"
 #include "content/templates/obstacles.h"
 #include "platform/engine_animator.h"
 #include "platform/engine_physics.h"
 #include "platform/log.h"
+#include "vocabulary/layers.h"
 #include "world/cars_go.h"
 #include "world/coin.h"
 #include "world/coin_fly.h"

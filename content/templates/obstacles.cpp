@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "content/layers.h"
 #include "content/templates/model_attach.h"
 #include "platform/engine_physics.h"
+#include "vocabulary/layers.h"
 
 namespace rr::obstacles {
 

@@ -1,9 +1,9 @@
 #include "content/templates/road_blocks.h"
 
-#include "content/layers.h"
 #include "content/templates/block_templates.h"
 #include "content/templates/model_attach.h"
 #include "platform/engine_physics.h"
+#include "vocabulary/layers.h"
 #include "world/aircraft_1.h"
 #include "world/windpowergenerator.h"
 

@@ -9,8 +9,8 @@
 
 #include "content/content_table.h"
 #include "platform/engine_clock.h"
-#include "run/pref_keys.h"
 #include "tests/frontend/frontend_fixture.h"
+#include "vocabulary/pref_keys.h"
 
 namespace rr {
 namespace {

@@ -11,8 +11,8 @@
 #include "frontend/timeline_mm.h"
 #include "platform/engine_audio.h"
 #include "platform/engine_time.h"
-#include "run/pref_keys.h"
 #include "tests/frontend/frontend_fixture.h"
+#include "vocabulary/pref_keys.h"
 
 namespace rr {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "frontend/game_rate.h"
 #include "frontend/mm_manager.h"
-#include "run/pref_keys.h"
 #include "tests/frontend/frontend_fixture.h"
+#include "vocabulary/pref_keys.h"
 
 namespace rr {
 namespace {

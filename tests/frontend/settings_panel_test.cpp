@@ -7,8 +7,8 @@
 #include "frontend/mm_manager.h"
 #include "frontend/settings_panel_mm.h"
 #include "platform/engine_audio.h"
-#include "run/pref_keys.h"
 #include "tests/frontend/frontend_fixture.h"
+#include "vocabulary/pref_keys.h"
 
 namespace rr {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "frontend/loading_manager.h"
 #include "platform/engine_time.h"
-#include "run/pref_keys.h"
 #include "tests/frontend/frontend_fixture.h"
+#include "vocabulary/pref_keys.h"
 
 namespace rr {
 namespace {

@@ -7,9 +7,9 @@
 #include "platform/engine_time.h"
 #include "platform/engine_ui.h"
 #include "run/menu_manager.h"
-#include "run/pref_keys.h"
 #include "runner/player_movement.h"
 #include "tests/run/run_fixture.h"
+#include "vocabulary/pref_keys.h"
 #include "wheel/admob_wheel_fortune.h"
 
 namespace rr {

@@ -1,8 +1,8 @@
 #include "tests/run/run_fixture.h"
 
 #include "platform/engine_ui.h"
-#include "run/pref_keys.h"
 #include "runner/player_movement.h"
+#include "vocabulary/pref_keys.h"
 
 namespace rr {
 

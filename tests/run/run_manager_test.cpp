@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "content/layers.h"
 #include "platform/engine_audio.h"
 #include "platform/engine_camera.h"
 #include "platform/engine_time.h"
 #include "platform/engine_ui.h"
 #include "run/menu_manager.h"
-#include "run/pref_keys.h"
 #include "runner/player_movement.h"
 #include "tests/run/run_fixture.h"
+#include "vocabulary/layers.h"
+#include "vocabulary/pref_keys.h"
 
 namespace rr {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/core/handheld_motor.h"
 #include "platform/engine_time.h"
 #include "run/menu_manager.h"
-#include "run/pref_keys.h"
 #include "tests/runner/runner_fixture.h"
+#include "vocabulary/pref_keys.h"
 
 namespace rr {
 namespace {

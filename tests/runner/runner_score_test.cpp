@@ -8,8 +8,8 @@
 #include "engine/core/engine.h"
 #include "platform/engine_ui.h"
 #include "run/menu_manager.h"
-#include "run/pref_keys.h"
 #include "tests/runner/runner_fixture.h"
+#include "vocabulary/pref_keys.h"
 
 namespace rr {
 namespace {

@@ -7,11 +7,11 @@
 #include <tuple>
 #include <vector>
 
-#include "content/layers.h"
 #include "content/templates/obstacles.h"
 #include "platform/engine_time.h"
 #include "run/menu_manager.h"
 #include "tests/runner/runner_fixture.h"
+#include "vocabulary/layers.h"
 
 namespace rr {
 namespace {

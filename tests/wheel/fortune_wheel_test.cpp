@@ -9,8 +9,8 @@
 
 #include "platform/engine_random.h"
 #include "platform/engine_ui.h"
-#include "run/pref_keys.h"
 #include "tests/support/game_fixture.h"
+#include "vocabulary/pref_keys.h"
 #include "wheel/fortune_wheel_manager.h"
 
 namespace rr {

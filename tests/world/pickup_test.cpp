@@ -3,9 +3,9 @@
 
 #include "content/templates/block_templates.h"
 #include "platform/engine_store.h"
-#include "run/pref_keys.h"
 #include "runner/player_movement.h"
 #include "tests/world/world_fixture.h"
+#include "vocabulary/pref_keys.h"
 #include "world/coin.h"
 
 namespace rr {

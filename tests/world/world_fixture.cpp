@@ -1,12 +1,12 @@
 #include "tests/world/world_fixture.h"
 
-#include "content/layers.h"
 #include "content/scenes/run_rig.h"
 #include "content/templates/block_templates.h"
 #include "content/templates/model_attach.h"
 #include "platform/engine_physics.h"
 #include "platform/engine_scene.h"
 #include "runner/player_movement.h"
+#include "vocabulary/layers.h"
 #include "world/coin_spawner.h"
 #include "world/obs.h"
 
