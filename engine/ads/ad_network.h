@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../engine_only.h"
 #include "engine/core/random_source.h"
 #include "platform/ads.h"
 

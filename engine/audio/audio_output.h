@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "../engine_only.h"
 #include "platform/engine_audio.h"
 
 namespace rr {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../engine_only.h"
 #include "engine/audio/audio_output.h"
 
 namespace rr {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "../engine_only.h"
+
 namespace rr {
 
 std::optional<std::string> BrowserAddress(const std::string& address);

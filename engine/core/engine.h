@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../engine_only.h"
 #include "engine/ads/ad_network.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/input_frame.h"

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "../engine_only.h"
+
 namespace rr::Handheld {
 
 using Motor = std::function<void()>;

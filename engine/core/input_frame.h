@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "../engine_only.h"
 #include "platform/engine_input.h"
 
 namespace rr {

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "../engine_only.h"
+
 namespace rr {
 
 class LocalClock {

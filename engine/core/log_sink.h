@@ -4,6 +4,8 @@
 #include <functional>
 #include <string_view>
 
+#include "../engine_only.h"
+
 namespace rr::log {
 
 using Sink = std::function<void(std::string_view)>;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "../engine_only.h"
 #include "engine/core/hook_list.h"
 #include "platform/engine_object.h"
 

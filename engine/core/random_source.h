@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <random>
 
+#include "../engine_only.h"
+
 namespace rr {
 
 class RandomSource {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "../engine_only.h"
 #include "platform/routine.h"
 
 namespace rr {

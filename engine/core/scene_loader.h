@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "../engine_only.h"
 #include "platform/engine_scene.h"
 
 namespace rr {

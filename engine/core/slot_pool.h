@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "../engine_only.h"
+
 namespace rr {
 
 template <class T, class Handle>

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "../engine_only.h"
+
 namespace rr {
 
 class TimeState {

@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 #include <limits>
 
+#include "../engine_only.h"
 #include "engine/physics/aabb.h"
 
 namespace rr::box_sweep {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "../engine_only.h"
+
 namespace rr {
 
 struct ColliderId {

@@ -9,6 +9,7 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "../engine_only.h"
 #include "engine/core/slot_pool.h"
 #include "engine/physics/aabb.h"
 #include "engine/physics/collider_id.h"

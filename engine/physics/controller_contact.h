@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "../engine_only.h"
 #include "engine/physics/collider_id.h"
 
 namespace rr {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <glm/vec3.hpp>
 
+#include "../engine_only.h"
 #include "engine/physics/collision_world.h"
 
 namespace rr {

@@ -4,6 +4,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "../engine_only.h"
+
 namespace rr {
 
 struct ControllerShape {

@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "../engine_only.h"
 #include "engine/physics/collider_id.h"
 #include "engine/physics/controller_contact.h"
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "../engine_only.h"
 #include "engine/physics/collision_world.h"
 #include "platform/engine_physics.h"
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "../engine_only.h"
 #include "engine/physics/aabb.h"
 
 namespace rr {

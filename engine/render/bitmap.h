@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "../engine_only.h"
+
 namespace rr {
 
 struct Bitmap {

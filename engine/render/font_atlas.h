@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "../engine_only.h"
+
 namespace rr {
 
 // One glyph's rectangle in pixels (y up, relative to the layout origin) and its atlas coordinates.

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "../engine_only.h"
 #include "engine/render/render_types.h"
 
 namespace rr {

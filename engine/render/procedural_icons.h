@@ -2,6 +2,7 @@
 // when drawing.
 #pragma once
 
+#include "../engine_only.h"
 #include "engine/render/bitmap.h"
 
 namespace rr {

@@ -8,6 +8,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "../engine_only.h"
+
 namespace rr {
 
 // Handles carry a generation so a released slot that is reused never aliases an old handle.

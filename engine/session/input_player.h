@@ -6,6 +6,7 @@
 #include <deque>
 #include <vector>
 
+#include "../engine_only.h"
 #include "engine/core/input_frame.h"
 #include "engine/session/input_script.h"
 #include "engine/session/touch_tracker.h"

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../engine_only.h"
 #include "platform/engine_input.h"
 
 namespace rr {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "../engine_only.h"
 #include "platform/math.h"
 
 namespace rr {

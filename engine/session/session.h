@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "../engine_only.h"
 #include "engine/session/input_script.h"
 #include "engine/session/run_options.h"
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "../engine_only.h"
+
 namespace rr {
 
 class Engine;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "../engine_only.h"
 #include "platform/math.h"
 
 namespace rr {

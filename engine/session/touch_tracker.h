@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "../engine_only.h"
 #include "engine/core/input_frame.h"
 
 namespace rr {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 
+#include "../engine_only.h"
 #include "engine/store/file_system.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/prefs_reader.h"

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "../engine_only.h"
+
 namespace rr {
 
 // Held while the store writes to its folder; released when destroyed (or the process ends).

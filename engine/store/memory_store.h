@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "../engine_only.h"
 #include "platform/engine_store.h"
 
 namespace rr {

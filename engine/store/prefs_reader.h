@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "../engine_only.h"
 #include "platform/engine_store.h"
 
 namespace rr {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "../engine_only.h"
 #include "platform/tween.h"
 
 namespace rr {

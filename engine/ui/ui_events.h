@@ -3,6 +3,7 @@
 // that can be pressed.
 #pragma once
 
+#include "../engine_only.h"
 #include "engine/core/input_frame.h"
 #include "platform/engine_ui.h"
 

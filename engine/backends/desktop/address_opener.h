@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "../../engine_only.h"
+
 namespace rr {
 
 // Starts the opener without waiting for it; warns when the address is refused.

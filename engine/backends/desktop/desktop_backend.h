@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "../../engine_only.h"
 #include "engine/session/run_options.h"
 
 namespace rr {

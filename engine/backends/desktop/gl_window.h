@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "../../engine_only.h"
 #include "platform/engine_input.h"
 
 struct GLFWwindow;

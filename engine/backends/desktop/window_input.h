@@ -2,6 +2,7 @@
 // next frame.
 #pragma once
 
+#include "../../engine_only.h"
 #include "engine/backends/desktop/gl_window.h"
 #include "engine/core/input_frame.h"
 

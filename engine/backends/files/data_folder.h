@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "../../engine_only.h"
+
 namespace rr {
 
 // The command-line value when non-empty, else $XDG_DATA_HOME/roostrush when XDG_DATA_HOME is an

@@ -1,6 +1,7 @@
 // The store's file access on POSIX systems: open/read/write/fsync/rename and flock.
 #pragma once
 
+#include "../../engine_only.h"
 #include "engine/store/file_system.h"
 
 namespace rr {

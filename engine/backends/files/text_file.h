@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "../../engine_only.h"
+
 namespace rr {
 
 class TextFile {

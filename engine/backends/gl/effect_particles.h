@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "../../engine_only.h"
 #include "engine/render/render_types.h"
 #include "platform/engine_effects.h"
 

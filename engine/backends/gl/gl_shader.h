@@ -6,6 +6,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "../../engine_only.h"
+
 namespace rr {
 
 class GlShader {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "../../engine_only.h"
 #include "engine/backends/gl/gl_shader.h"
 #include "engine/core/slot_pool.h"
 #include "engine/render/bitmap.h"

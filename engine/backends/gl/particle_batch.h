@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "../../engine_only.h"
 #include "engine/backends/gl/gl_shader.h"
 #include "engine/backends/gl/stream_buffer.h"
 #include "engine/render/render_types.h"

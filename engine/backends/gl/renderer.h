@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "../../engine_only.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/render_types.h"
 #include "platform/assets/mesh.h"

@@ -34,6 +34,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "../../engine_only.h"
 #include "engine/backends/gl/renderer.h"
 #include "engine/backends/gl/static_batches.h"
 #include "engine/backends/gl/ui_painter.h"

@@ -9,6 +9,8 @@
 // 17.7 at 100 units, enough to round the road over the horizon before the fog ends.
 #pragma once
 
+#include "../../engine_only.h"
+
 namespace rr::shaders {
 
 inline constexpr const char* kBend = R"(

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "../../engine_only.h"
 #include "engine/backends/gl/renderer.h"
 #include "engine/backends/gl/view_volume.h"
 #include "engine/physics/aabb.h"

@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <span>
 
+#include "../../engine_only.h"
+
 namespace rr {
 
 // One float vector of an interleaved vertex: `size` floats at byte `offset`.

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "../../engine_only.h"
 #include "engine/backends/gl/renderer.h"
 #include "engine/render/procedural_icons.h"
 #include "platform/engine_ui.h"

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "../../engine_only.h"
 #include "engine/physics/aabb.h"
 #include "engine/render/render_types.h"
 #include "platform/assets/model_library.h"

@@ -2,6 +2,7 @@
 // GL, no sound device, and prints the session summary at the end.
 #pragma once
 
+#include "../../engine_only.h"
 #include "engine/session/run_options.h"
 
 namespace rr {

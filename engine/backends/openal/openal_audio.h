@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+#include "../../engine_only.h"
+
 namespace rr {
 
 class OpenAlAudio {

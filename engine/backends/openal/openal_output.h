@@ -2,6 +2,7 @@
 // the engine's voices and mixer groups onto OpenAlAudio.
 #pragma once
 
+#include "../../engine_only.h"
 #include "engine/audio/audio_output.h"
 #include "engine/backends/openal/openal_audio.h"
 

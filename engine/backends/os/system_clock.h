@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "../../engine_only.h"
+
 namespace rr {
 
 // Now on the local clock (time zone and daylight saving applied), in ticks since the year 1.

@@ -4,6 +4,7 @@
 // of the page shares it, and the last tab to save wins.
 #pragma once
 
+#include "../../engine_only.h"
 #include "engine/store/file_system.h"
 
 namespace rr {

@@ -2,6 +2,7 @@
 // the mouse and the keyboard, one frame per animation frame of the browser.
 #pragma once
 
+#include "../../engine_only.h"
 #include "engine/session/run_options.h"
 
 namespace rr {

@@ -4,6 +4,8 @@
 
 #include <glm/glm.hpp>
 
+#include "../../engine_only.h"
+
 namespace rr {
 
 class WebCanvas {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "../../engine_only.h"
 #include "engine/backends/web/web_canvas.h"
 #include "engine/core/input_frame.h"
 #include "engine/session/touch_tracker.h"
