@@ -4,6 +4,7 @@
 
 #include "frontend/mm_manager.h"
 #include "platform/engine_store.h"
+#include "vocabulary/player_settings.h"
 #include "vocabulary/pref_keys.h"
 
 namespace rr {
@@ -16,9 +17,6 @@ int32_t Level(const char* key, int32_t defaultDb) {
     return db < SettingsPanel_MM::kQuietestDb ? SettingsPanel_MM::kSilentDb
                                               : std::min(db, SettingsPanel_MM::kLoudestDb);
 }
-
-// A stored 1 is on, any other number off; absent (or a text) is `absent`.
-bool Flag(const char* key, bool absent) { return Prefs().GetInt(key, absent ? 1 : 0) == 1; }
 
 float BarValue(int32_t db) {
     if (db <= SettingsPanel_MM::kSilentDb) return 0;
@@ -34,9 +32,6 @@ float SettingsPanel_MM::MusicDecibels() { return static_cast<float>(Level(PrefKe
 float SettingsPanel_MM::EffectsDecibels() {
     return static_cast<float>(Level(PrefKeys::kEffectsVolume, kDefaultEffectsDb));
 }
-bool SettingsPanel_MM::Vibration() { return Flag(PrefKeys::kVibration, true); }
-bool SettingsPanel_MM::LeftHanded() { return Flag(PrefKeys::kLeftHanded, false); }
-
 int32_t SettingsPanel_MM::Step(int32_t db, int direction) {
     if (direction > 0) return db <= kSilentDb ? kQuietestDb : std::min(db + kStepDb, kLoudestDb);
     return db - kStepDb < kQuietestDb ? kSilentDb : db - kStepDb;
@@ -61,20 +56,20 @@ void SettingsPanel_MM::EffectsLouder() { ChangeLevel(PrefKeys::kEffectsVolume, k
 void SettingsPanel_MM::EffectsQuieter() { ChangeLevel(PrefKeys::kEffectsVolume, kDefaultEffectsDb, -1); }
 
 void SettingsPanel_MM::VibrationOnOff() {
-    Prefs().SetInt(PrefKeys::kVibration, Vibration() ? 0 : 1);
+    Prefs().SetInt(PrefKeys::kVibration, PlayerSettings::Vibration() ? 0 : 1);
     Refresh();
 }
 
 void SettingsPanel_MM::LeftHandedOnOff() {
-    Prefs().SetInt(PrefKeys::kLeftHanded, LeftHanded() ? 0 : 1);
+    Prefs().SetInt(PrefKeys::kLeftHanded, PlayerSettings::LeftHanded() ? 0 : 1);
     Refresh();
 }
 
 void SettingsPanel_MM::Refresh() {
     if (musicBar) musicBar->value = BarValue(Level(PrefKeys::kMusicVolume, kDefaultMusicDb));
     if (effectsBar) effectsBar->value = BarValue(Level(PrefKeys::kEffectsVolume, kDefaultEffectsDb));
-    if (vibrationText) vibrationText->text = Vibration() ? "On" : "Off";
-    if (leftHandedText) leftHandedText->text = LeftHanded() ? "On" : "Off";
+    if (vibrationText) vibrationText->text = PlayerSettings::Vibration() ? "On" : "Off";
+    if (leftHandedText) leftHandedText->text = PlayerSettings::LeftHanded() ? "On" : "Off";
 }
 
 }  // namespace rr

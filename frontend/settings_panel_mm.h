@@ -40,8 +40,6 @@ public:
     // The stored levels, held to the panel's range whatever the store holds.
     static float MusicDecibels();
     static float EffectsDecibels();
-    static bool Vibration();
-    static bool LeftHanded();
     // One step louder or quieter from `db`.
     static int32_t Step(int32_t db, int direction);
 

@@ -7,12 +7,12 @@
 #include "platform/engine_store.h"
 #include "platform/engine_time.h"
 #include "run/admob_script_game_scene.h"
+#include "run/admob_wheel_fortune.h"
 #include "run/sound_game_scene.h"
 #include "run/ui_camera.h"
 #include "runner/player_movement.h"
 #include "vocabulary/pref_keys.h"
 #include "vocabulary/scene_names.h"
-#include "wheel/admob_wheel_fortune.h"
 
 namespace rr {
 

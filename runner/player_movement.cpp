@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <iterator>
 
-#include "frontend/settings_panel_mm.h"
 #include "platform/engine_gizmos.h"
 #include "platform/engine_handheld.h"
 #include "platform/engine_report.h"
@@ -14,6 +13,7 @@
 #include "run/menu_manager.h"
 #include "run/sound_game_scene.h"
 #include "runner/swipe_manager.h"
+#include "vocabulary/player_settings.h"
 #include "vocabulary/pref_keys.h"
 #include "world/obs.h"
 #include "world/rockets_control.h"
@@ -320,7 +320,7 @@ void PlayerMovement::Lose() {
     if (stars) stars->SetActive(false);
     if (!loseSound) {
         sound_game->PlaySound_HitObs();
-        if (SettingsPanel_MM::Vibration()) Handheld::Vibrate();
+        if (PlayerSettings::Vibration()) Handheld::Vibrate();
         loseSound = true;
     }
     if (music) music->Stop();

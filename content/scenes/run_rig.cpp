@@ -4,7 +4,6 @@
 #include "content/animations/chicken_animations.h"
 #include "content/animations/rocket_pack_animations.h"
 #include "content/scenes/ui_builder.h"
-#include "frontend/settings_panel_mm.h"
 #include "platform/engine_animator.h"
 #include "platform/engine_audio.h"
 #include "platform/engine_camera.h"
@@ -13,6 +12,7 @@
 #include "platform/engine_render.h"
 #include "platform/log.h"
 #include "run/admob_script_game_scene.h"
+#include "run/admob_wheel_fortune.h"
 #include "run/camera_follow.h"
 #include "run/menu_manager.h"
 #include "run/player_control_lesson.h"
@@ -21,7 +21,7 @@
 #include "runner/player_movement.h"
 #include "runner/swipe_manager.h"
 #include "vocabulary/layers.h"
-#include "wheel/admob_wheel_fortune.h"
+#include "vocabulary/player_settings.h"
 #include "world/rockets_control.h"
 
 namespace rr {
@@ -141,8 +141,8 @@ void BuildRunInterface(GameObject& canvasObject, MenuManager& m, PlayerMovement&
         &ui::Label(inform, "CoinText", {{1, 1}, {-150, -40}, {300, 110}, {1, 1}}, "0", 96, kGold, Text::Align::Right);
 
     // A left-handed player gets the pause button under the left thumb.
-    const Place pausePlace = SettingsPanel_MM::LeftHanded() ? Place{{0, 0}, {40, 60}, {150, 150}, {0, 0}}
-                                                            : Place{{0.5f, 1}, {0, -40}, {150, 150}, {0.5f, 1}};
+    const Place pausePlace = PlayerSettings::LeftHanded() ? Place{{0, 0}, {40, 60}, {150, 150}, {0, 0}}
+                                                          : Place{{0.5f, 1}, {0, -40}, {150, 150}, {0.5f, 1}};
     Button& pauseButton =
         ui::MakeButton(canvasObject, "PauseButton", pausePlace, "II", kButtonBlue, [&m] { m.PauseOn(); });
     pauseButton.shortcuts = {Key::Escape, Key::P};

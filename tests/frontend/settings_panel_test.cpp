@@ -8,6 +8,7 @@
 #include "frontend/settings_panel_mm.h"
 #include "platform/engine_audio.h"
 #include "tests/frontend/frontend_fixture.h"
+#include "vocabulary/player_settings.h"
 #include "vocabulary/pref_keys.h"
 
 namespace rr {
@@ -91,7 +92,7 @@ TEST_F(SettingsPanel, AStoredTextReadsAsTheDefault) {
     store.SetString(PrefKeys::kEffectsVolume, "loud");
     store.SetString(PrefKeys::kVibration, "off");
     EXPECT_FLOAT_EQ(SettingsPanel_MM::EffectsDecibels(), 2);
-    EXPECT_TRUE(SettingsPanel_MM::Vibration());
+    EXPECT_TRUE(PlayerSettings::Vibration());
 }
 
 TEST_F(SettingsPanel, TheSwitchesFlipAndAnyOtherStoredValueCountsAsOff) {
@@ -105,7 +106,7 @@ TEST_F(SettingsPanel, TheSwitchesFlipAndAnyOtherStoredValueCountsAsOff) {
     EXPECT_EQ(store.GetInt(PrefKeys::kLeftHanded), 1);
     EXPECT_EQ(Caption("LeftHandedOnOff"), "On");
     store.SetInt(PrefKeys::kVibration, 5);
-    EXPECT_FALSE(SettingsPanel_MM::Vibration());
+    EXPECT_FALSE(PlayerSettings::Vibration());
 }
 
 TEST_F(SettingsPanel, LeftHandedPutsThePauseButtonUnderTheLeftThumb) {

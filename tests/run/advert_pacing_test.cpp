@@ -6,11 +6,11 @@
 
 #include "platform/engine_time.h"
 #include "platform/engine_ui.h"
+#include "run/admob_wheel_fortune.h"
 #include "run/menu_manager.h"
 #include "runner/player_movement.h"
 #include "tests/run/run_fixture.h"
 #include "vocabulary/pref_keys.h"
-#include "wheel/admob_wheel_fortune.h"
 
 namespace rr {
 namespace {

@@ -13,6 +13,7 @@
 #include "platform/engine_physics.h"
 #include "platform/engine_ui.h"
 #include "run/admob_script_game_scene.h"
+#include "run/admob_wheel_fortune.h"
 #include "run/camera_follow.h"
 #include "run/menu_manager.h"
 #include "run/player_control_lesson.h"
@@ -21,7 +22,6 @@
 #include "runner/player_movement.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/unset_references.h"
-#include "wheel/admob_wheel_fortune.h"
 #include "world/rockets_control.h"
 
 namespace rr {

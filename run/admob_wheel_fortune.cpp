@@ -1,4 +1,4 @@
-#include "wheel/admob_wheel_fortune.h"
+#include "run/admob_wheel_fortune.h"
 
 #include "platform/engine_scene.h"
 #include "platform/engine_settings.h"

@@ -1,0 +1,13 @@
+#include "vocabulary/player_settings.h"
+
+#include "platform/engine_store.h"
+#include "vocabulary/pref_keys.h"
+
+namespace rr::PlayerSettings {
+
+bool Flag(const char* key, bool absent) { return Prefs().GetInt(key, absent ? 1 : 0) == 1; }
+
+bool Vibration() { return Flag(PrefKeys::kVibration, true); }
+bool LeftHanded() { return Flag(PrefKeys::kLeftHanded, false); }
+
+}  // namespace rr::PlayerSettings
