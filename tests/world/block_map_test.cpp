@@ -1,12 +1,14 @@
-// Block maps as a designer writes them: a bad map is refused naming its file, line and fault, and
-// the maps of content/blocks/ hold every kind of thing the road needs.
+// Block maps as a designer writes them: a bad map is refused naming its file, line and fault, every
+// map of content/blocks/ reads, and they hold every kind of thing the road needs.
 #include "content/blocks/block_map.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
+#include "content/blocks/block_map_texts.h"
 #include "content/templates/block_templates.h"
 
 namespace rr {
@@ -72,6 +74,21 @@ TEST(BlockMaps, AMapReadsNearestRowFirstAndRunsOfWallsAndCarsAreOnePiece) {
     EXPECT_EQ(pieces[1].cell, 'W');
     EXPECT_EQ(pieces[1].firstRow, 38);
     EXPECT_EQ(pieces[1].lastRow, 39);
+}
+
+// A map that does not read is left out of the game with a warning; here it fails, and every
+// .block file in the source folder is one map of the game.
+TEST(BlockMaps, EveryBlockFileReadsAndIsInTheGame) {
+    for (const BlockMapText& t : BlockMapTexts()) {
+        BlockMap map;
+        std::string error;
+        EXPECT_TRUE(BlockMap::Parse(t.file, t.text, &map, &error)) << error;
+    }
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(RR_SOURCE_DIR "/content/blocks"))
+        files += entry.path().extension() == ".block";
+    EXPECT_EQ(BlockMapTexts().size(), files) << "reconfigure the build to take in new or removed maps";
+    EXPECT_EQ(BlockMaps().size(), files);
 }
 
 TEST(BlockMaps, TheContentHoldsEveryKindOfBlockAndEveryKindOfThing) {
