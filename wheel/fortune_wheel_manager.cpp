@@ -20,16 +20,13 @@ namespace {
 constexpr Color kIdle{1, 1, 1, 1};
 constexpr Color kBlocked{1, 1, 1, 0.5f};
 
-// Rest angles 0, -30, ..., -330 in turn.
-constexpr int32_t kPrizes[FortuneWheelManager::kSectors] = {1000, 100, 200, 700, 800, 400,
-                                                            900,  600, 300, 500, 400, 200};
 constexpr int32_t kOffSectorPrize = 300;
 
 }  // namespace
 
 int32_t FortuneWheelManager::PrizeAt(int restAngle) {
     if (restAngle > 0 || restAngle % 30 != 0 || restAngle <= -360) return kOffSectorPrize;
-    return kPrizes[-restAngle / 30];
+    return kPrizes[static_cast<size_t>(-restAngle / 30)];
 }
 
 void FortuneWheelManager::Start() {

@@ -3,6 +3,7 @@
 // to the menu once the wheel stands still.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,6 +37,10 @@ public:
     static constexpr float kCountUpSeconds = 0.5f;
     static constexpr int kSectors = 12;
     static constexpr float kSectorDegrees = 30;
+    // Each sector's prize, at rest angles 0, -30, ..., -330 in turn: what the wheel pays and
+    // what its labels show.
+    static constexpr std::array<int32_t, kSectors> kPrizes = {1000, 100, 200, 700, 800, 400,
+                                                              900,  600, 300, 500, 400, 200};
     // The prize paid at a rest angle, the integer part of the final angle modulo 360 (0 or
     // negative); 300 for any angle not on a sector.
     static int32_t PrizeAt(int restAngle);

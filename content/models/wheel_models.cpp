@@ -3,11 +3,13 @@
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/assets/mesh_builder.h"
 #include "platform/assets/model_library.h"
+#include "wheel/fortune_wheel_manager.h"
 
 namespace rr {
 
@@ -124,15 +126,15 @@ Mesh Stand() {
     return b.Build();
 }
 
-constexpr int kPrizes[] = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
-
 }  // namespace
 
 std::string WheelPrizeModelName(int prize) { return "wheel_prize_" + std::to_string(prize); }
 
 void RegisterWheelModels() {
     ModelLibrary::Register("wheel_sector", Sector);
-    for (int prize : kPrizes) ModelLibrary::Register(WheelPrizeModelName(prize), [prize] { return PrizeLabel(prize); });
+    // One label for each prize, however many sectors pay it.
+    const std::set<int> prizes(FortuneWheelManager::kPrizes.begin(), FortuneWheelManager::kPrizes.end());
+    for (int prize : prizes) ModelLibrary::Register(WheelPrizeModelName(prize), [prize] { return PrizeLabel(prize); });
     ModelLibrary::Register("wheel_hub", Hub);
     ModelLibrary::Register("wheel_rim", Rim);
     ModelLibrary::Register("wheel_pointer", Pointer);
