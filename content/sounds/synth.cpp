@@ -178,7 +178,7 @@ void ApplyFilter(std::vector<float>& samples, FilterMode mode, float hz, float q
     for (float& s : samples) s = filter.Process(s);
 }
 
-std::vector<float> ApplyFormants(const std::vector<float>& source, std::initializer_list<Formant> formants) {
+std::vector<float> ApplyFormants(const std::vector<float>& source, const std::vector<Formant>& formants) {
     std::vector<float> out(source.size(), 0.0f);
     for (const Formant& formant : formants) {
         BiquadFilter band;

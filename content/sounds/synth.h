@@ -74,7 +74,7 @@ struct Formant {
     float q;
     float gain;
 };
-std::vector<float> ApplyFormants(const std::vector<float>& source, std::initializer_list<Formant> formants);
+std::vector<float> ApplyFormants(const std::vector<float>& source, const std::vector<Formant>& formants);
 
 // Equal-tempered pitch of a MIDI note number (69 = A4 = 440 Hz).
 double MidiHz(int midi);
