@@ -4,7 +4,6 @@
 #include <cmath>
 #include <sstream>
 
-#include "engine/backends/files/text_file.h"
 #include "engine/session/session_values.h"
 
 namespace rr {
@@ -163,11 +162,6 @@ bool InputScript::Parse(const std::string& text, const std::string& source, Inpu
     std::stable_sort(out->events.begin(), out->events.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
     return true;
-}
-
-bool InputScript::Load(const std::string& path, InputScript* out, std::string* error) {
-    std::string text;
-    return TextFile::Read(path, &text, error) && Parse(text, path, out, error);
 }
 
 }  // namespace rr

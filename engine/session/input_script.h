@@ -57,7 +57,6 @@ struct InputScript {
 
     // Parses script text; on a fault returns false and sets `error` to "NAME:LINE: what".
     static bool Parse(const std::string& text, const std::string& name, InputScript* out, std::string* error);
-    static bool Load(const std::string& path, InputScript* out, std::string* error);
 };
 
 }  // namespace rr

@@ -1,6 +1,7 @@
 #include "engine/session/session.h"
 
 #include "engine/backends/files/data_folder.h"
+#include "engine/backends/files/input_script_file.h"
 #include "engine/backends/os/system_clock.h"
 #include "engine/core/engine.h"
 #include "engine/session/session_values.h"
@@ -14,7 +15,7 @@ Session::Session(const RunOptions& options, FileSystem& files) : options_(option
 Session::~Session() = default;
 
 bool Session::Open(std::string* error) {
-    if (!options_.inputPath.empty() && !InputScript::Load(options_.inputPath, &script_, error)) return false;
+    if (!options_.inputPath.empty() && !LoadInputScript(options_.inputPath, &script_, error)) return false;
     // A shared recording may name any scene: say which, quoted, before anything opens.
     if (!SceneManager::IsRegistered(scene())) {
         *error = "no scene named " + Quoted(scene());

@@ -1,6 +1,6 @@
 // A recorded session replays frame for frame: every frame's time and input come back the same
 // from the script the recorder wrote, whatever the frame times were.
-#include "engine/session/input_recorder.h"
+#include "engine/backends/files/input_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/backends/files/input_script_file.h"
 #include "engine/session/input_player.h"
 
 namespace rr {
@@ -57,7 +58,7 @@ TEST(DesktopRecorder, ARecordedSessionReplaysFrameForFrame) {
     }
     InputScript script;
     std::string error;
-    ASSERT_TRUE(InputScript::Load(path.string(), &script, &error)) << error;
+    ASSERT_TRUE(LoadInputScript(path.string(), &script, &error)) << error;
     EXPECT_TRUE(script.hasSeed);
     EXPECT_EQ(script.seed, 42u);
     EXPECT_EQ(script.scene, "MainMenu_Scene");

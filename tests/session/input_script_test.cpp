@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/backends/files/input_script_file.h"
+
 namespace rr {
 namespace {
 
@@ -166,7 +168,7 @@ TEST(HeadlessScriptTest, FolderIsAFaultNamingIt) {
     InputScript script;
     std::string error;
     const std::string folder = ::testing::TempDir();
-    EXPECT_FALSE(InputScript::Load(folder, &script, &error));
+    EXPECT_FALSE(LoadInputScript(folder, &script, &error));
     EXPECT_NE(error.find(folder), std::string::npos) << error;
     EXPECT_NE(error.find("folder"), std::string::npos) << error;
 }
@@ -174,7 +176,7 @@ TEST(HeadlessScriptTest, FolderIsAFaultNamingIt) {
 TEST(HeadlessScriptTest, MissingFileIsAFaultNamingIt) {
     InputScript script;
     std::string error;
-    EXPECT_FALSE(InputScript::Load("/nonexistent/dir/moves.txt", &script, &error));
+    EXPECT_FALSE(LoadInputScript("/nonexistent/dir/moves.txt", &script, &error));
     EXPECT_NE(error.find("/nonexistent/dir/moves.txt"), std::string::npos) << error;
 }
 

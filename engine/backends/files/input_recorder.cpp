@@ -1,4 +1,4 @@
-#include "engine/session/input_recorder.h"
+#include "engine/backends/files/input_recorder.h"
 
 #include <algorithm>
 #include <cstdarg>

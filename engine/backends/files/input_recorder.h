@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "../engine_only.h"
+#include "../../engine_only.h"
 #include "engine/backends/files/text_file.h"
 #include "engine/core/input_frame.h"
 
