@@ -15,6 +15,7 @@
 #include "runner/swipe_manager.h"
 #include "vocabulary/player_settings.h"
 #include "vocabulary/pref_keys.h"
+#include "vocabulary/tags.h"
 #include "world/obs.h"
 #include "world/rockets_control.h"
 
@@ -293,7 +294,7 @@ Routine PlayerMovement::Hit() {
 }
 
 void PlayerMovement::OnControllerColliderHit(GameObject& other) {
-    if (!other.CompareTag("Wall")) return;
+    if (!other.CompareTag(Tags::kWall)) return;
     if (isWallLeft)
         StartRoutine(LeftKick_MoveRight());
     else if (isWallRight)
@@ -361,7 +362,7 @@ Routine PlayerMovement::LosePanel() {
 // ---- Flight, the coin sparkle and the big cook ----
 
 void PlayerMovement::OnTriggerEnter(GameObject& other) {
-    if (other.CompareTag("FlySkill") && !isSmash) {
+    if (other.CompareTag(Tags::kFlySkill) && !isSmash) {
         sound_source->Play();
         isFlight = true;
         if (rockets) rockets->SetActive(true);
@@ -374,7 +375,7 @@ void PlayerMovement::OnTriggerEnter(GameObject& other) {
         if (coinSpawner) coinSpawner->SetActive(true);
         StartRoutine(FlyTime());
     }
-    if (other.CompareTag("Coin") && coinLight) coinLight->Play();
+    if (other.CompareTag(Tags::kCoin) && coinLight) coinLight->Play();
 }
 
 Routine PlayerMovement::FlyTime() {

@@ -2,6 +2,7 @@
 
 #include "platform/engine_time.h"
 #include "runner/player_movement.h"
+#include "vocabulary/tags.h"
 #include "world/find_component.h"
 
 namespace rr {
@@ -17,7 +18,7 @@ void CarsGO::Start() {
 void CarsGO::Update() { transform().Translate({0, 0, carSpeed * Time::deltaTime()}); }
 
 void CarsGO::OnTriggerEnter(GameObject& other) {
-    if (other.CompareTag("Player")) StartRoutine(LightON());
+    if (other.CompareTag(Tags::kPlayer)) StartRoutine(LightON());
 }
 
 void CarsGO::SetMaterial(int index) {

@@ -4,6 +4,7 @@
 #include "platform/engine_time.h"
 #include "run/sound_game_scene.h"
 #include "runner/player_movement.h"
+#include "vocabulary/tags.h"
 #include "world/find_component.h"
 
 namespace rr {
@@ -20,7 +21,7 @@ void Coin::Update() {
 }
 
 void Coin::OnTriggerEnter(GameObject& other) {
-    if (!other.CompareTag("Player")) return;
+    if (!other.CompareTag(Tags::kPlayer)) return;
     if (sound_game) sound_game->PlaySound_CoinAndItem();
     if (player) ++player->numberOfCoins;
     Destroy(gameObject());

@@ -2,6 +2,7 @@
 
 #include "platform/engine_random.h"
 #include "runner/player_movement.h"
+#include "vocabulary/tags.h"
 #include "world/find_component.h"
 
 namespace rr {
@@ -13,7 +14,7 @@ void Cook::Start() {
 }
 
 void Cook::OnTriggerEnter(GameObject& other) {
-    if (!other.CompareTag("Player") || !anim) return;
+    if (!other.CompareTag(Tags::kPlayer) || !anim) return;
     anim->SetBool("isHit", true);
     hitAnimation = Random::Range(0, 3);
     static const char* const kHits[] = {"hit_1", "hit_2", "hit_3"};

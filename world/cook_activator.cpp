@@ -3,6 +3,7 @@
 #include "platform/engine_time.h"
 #include "run/sound_game_scene.h"
 #include "runner/player_movement.h"
+#include "vocabulary/tags.h"
 #include "world/find_component.h"
 
 namespace rr {
@@ -28,7 +29,7 @@ void CookActivator::Start() {
 }
 
 void CookActivator::OnTriggerEnter(GameObject& other) {
-    if (!other.CompareTag("Player") || !player || player->bigCookOnScene || player->isFlight) return;
+    if (!other.CompareTag(Tags::kPlayer) || !player || player->bigCookOnScene || player->isFlight) return;
     if (Cook) Cook->SetActive(true);
     move = true;
     if (cookAnim) {

@@ -4,6 +4,7 @@
 #include "platform/engine_time.h"
 #include "run/sound_game_scene.h"
 #include "vocabulary/pref_keys.h"
+#include "vocabulary/tags.h"
 #include "world/find_component.h"
 
 namespace rr {
@@ -26,7 +27,7 @@ void Item_Rockets::Update() {
 }
 
 void Item_Rockets::OnTriggerEnter(GameObject& other) {
-    if (!other.CompareTag("Player")) return;
+    if (!other.CompareTag(Tags::kPlayer)) return;
     if (sound_game) sound_game->PlaySound_CoinAndItem();
     Prefs().SetInt(PrefKeys::kCheckRockets, 1);
     Destroy(gameObject());

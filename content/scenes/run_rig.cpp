@@ -22,6 +22,7 @@
 #include "runner/swipe_manager.h"
 #include "vocabulary/layers.h"
 #include "vocabulary/player_settings.h"
+#include "vocabulary/tags.h"
 #include "world/rockets_control.h"
 
 namespace rr {
@@ -194,7 +195,7 @@ void BuildRunInterface(GameObject& canvasObject, MenuManager& m, PlayerMovement&
 
 RunRig BuildRunRig(Scene& scene, double startZ) {
     GameObject& playerObject = scene.CreateObject("Player");
-    playerObject.SetTag("Player");
+    playerObject.SetTag(Tags::kPlayer);
     playerObject.transform().SetPosition({0, 0, startZ});
     auto& cc = playerObject.AddComponent<CharacterController>();
     cc.collisionMask = LayerBit(layers::kGround) | LayerBit(layers::kObstacle);

@@ -8,6 +8,7 @@
 #include "platform/engine_physics.h"
 #include "platform/log.h"
 #include "vocabulary/layers.h"
+#include "vocabulary/tags.h"
 #include "world/cars_go.h"
 #include "world/coin.h"
 #include "world/coin_fly.h"
@@ -45,7 +46,7 @@ void CoinModel(GameObject& coin, float unit) {
 
 void AddCoin(GameObject& block, DVec3 at) {
     GameObject& coin = block.CreateChild("Coin");
-    coin.SetTag("Coin");
+    coin.SetTag(Tags::kCoin);
     coin.SetLayer(layers::kPickup);
     coin.transform().SetLocalPosition(at);
     Trigger(coin, Vec3(kCoinSize));
@@ -55,7 +56,7 @@ void AddCoin(GameObject& block, DVec3 at) {
 
 void AddFlyingCoin(GameObject& block, DVec3 at) {
     GameObject& coin = block.CreateChild("CoinFly");
-    coin.SetTag("Coin");
+    coin.SetTag(Tags::kCoin);
     coin.SetLayer(layers::kPickup);
     coin.transform().SetLocalPosition(at);
     coin.transform().SetLocalScale(Vec3(kFlyingCoinStartScale));
@@ -67,7 +68,7 @@ void AddFlyingCoin(GameObject& block, DVec3 at) {
 
 void AddRockets(GameObject& block, DVec3 at) {
     GameObject& item = block.CreateChild("Item_Rockets");
-    item.SetTag("FlySkill");
+    item.SetTag(Tags::kFlySkill);
     item.SetLayer(layers::kPickup);
     item.transform().SetLocalPosition(at);
     Trigger(item, {1.4f, 1.6f, 1.4f});

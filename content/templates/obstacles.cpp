@@ -5,6 +5,7 @@
 #include "content/templates/model_attach.h"
 #include "platform/engine_physics.h"
 #include "vocabulary/layers.h"
+#include "vocabulary/tags.h"
 
 namespace rr::obstacles {
 
@@ -44,7 +45,7 @@ GameObject& HangingBar(GameObject& parent, int lane, double z) {
 
 GameObject& WallBarrier(GameObject& parent, int lane, double z, double length) {
     GameObject& o = Solid(parent, "WallBarrier", WallBox(lane, z, length), "wall_barrier");
-    o.SetTag("Wall");
+    o.SetTag(Tags::kWall);
     return o;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine_physics.h"
 #include "runner/player_movement.h"
 #include "tests/support/game_fixture.h"
+#include "vocabulary/tags.h"
 
 namespace rr {
 
@@ -20,7 +21,7 @@ public:
 
 protected:
     void OnControllerColliderHit(GameObject& other) override {
-        if (!other.CompareTag("Wall")) return;
+        if (!other.CompareTag(Tags::kWall)) return;
         if (wallContacts++ == 0) firstWallContact = transform().position();
     }
 };
