@@ -51,6 +51,13 @@ FORBIDDEN = [
     ("run/menu.cpp", 'const char* home = std::getenv("HOME");'),
 ]
 
+# Engine headers without the include that stops a compile outside the engine side.
+UNGUARDED = [
+    ("engine/core/clock.h", "#pragma once"),
+    ("engine/backends/gl/batch.h", '#include "../engine_only.h"'),
+    ("engine/physics/ray.h", '#include "engine/physics/engine_only.h"'),
+]
+
 ALLOWED = [
     ("content/models/barn.cpp", '#include "platform/assets/mesh_builder.h"'),
     ("runner/hen.cpp", '#include "run/menu_manager.h"'),
@@ -77,6 +84,9 @@ ALLOWED = [
     ("engine/backends/os/system_clock.cpp", "#include <chrono>"),
     ("engine/backends/files/data_folder.cpp", 'const char* home = std::getenv("HOME");'),
     ("tests/store/child.cpp", 'const char* home = std::getenv("HOME");'),
+    ("engine/core/clock.h", '#include "../engine_only.h"'),
+    ("engine/backends/gl/batch.h", '#include "../../engine_only.h"'),
+    ("engine/engine_only.h", "#pragma once"),
 ]
 
 # Folders that include each other, however far round, are refused with the includes that close
@@ -119,6 +129,10 @@ def main():
         code, out = run_check([probe])
         if code != 0:
             failures.append(f"wrongly refused: {probe[0]}: {probe[1]}: {out!r}")
+    for rel, line in UNGUARDED:
+        code, out = run_check([(rel, line)])
+        if code != 1 or f"{rel}:1: lacks" not in out:
+            failures.append(f"unguarded engine header not caught: {rel}: {line} (exit {code}, output {out!r})")
     for ring in CYCLES:
         code, out = run_check(ring)
         if code != 1 or out.count("folder cycle") != 1 or not all(f"{rel}:1:" in out for rel, _ in ring):
