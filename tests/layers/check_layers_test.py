@@ -98,6 +98,11 @@ CYCLES = [
         ("wheel/spin.cpp", '#include "frontend/chest.h"'),
         ("frontend/chest.cpp", '#include "run/menu.h"'),
     ],
+    [("engine/physics/world.cpp", '#include "engine/ui/events.h"'), ("engine/ui/events.cpp", '#include "engine/physics/world.h"')],
+    [
+        ("engine/backends/gl/renderer.cpp", '#include "engine/backends/desktop/window.h"'),
+        ("engine/backends/desktop/window.cpp", '#include "engine/backends/gl/renderer.h"'),
+    ],
 ]
 
 
