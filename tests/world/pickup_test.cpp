@@ -3,10 +3,10 @@
 
 #include "content/templates/block_templates.h"
 #include "platform/engine_store.h"
+#include "platform/engine_time.h"
 #include "run/pref_keys.h"
 #include "runner/player_movement.h"
 #include "tests/world/world_fixture.h"
-#include "platform/engine_time.h"
 #include "world/coin.h"
 #include "world/coin_fly.h"
 
