@@ -192,6 +192,27 @@ TEST_F(HeadlessBinaryTest, AWrongClockEndsWithStatusTwoAndNamesIt) {
     EXPECT_NE(err.find("2026-02-30T10:00:00"), std::string::npos) << err;
 }
 
+// A headless session records itself as a desktop one does: the autopilot's run replays to the
+// same summary. A recording that cannot be written plays nothing.
+TEST_F(HeadlessBinaryTest, RecordingAHeadlessSessionReplaysToTheSameRun) {
+    const std::string recording = (temp.Path() / "run.txt").string();
+    const std::string frames = " --frames 900 --data-dir '";
+    ASSERT_EQ(Run("--headless --scene Game_Scene --autoplay --record '" + recording + "'" + frames +
+                  (temp.Path() / "a").string() + "'"),
+              0)
+        << err;
+    const std::string played = out;
+    ASSERT_EQ(Run("--headless --input '" + recording + "'" + frames + (temp.Path() / "b").string() + "'"), 0) << err;
+    EXPECT_EQ(out, played);
+    EXPECT_NE(played.find("\"scene\":\"Game_Scene\""), std::string::npos) << played;
+
+    EXPECT_EQ(Run("--headless --record '" + (temp.Path() / "no" / "run.txt").string() + "' --data-dir " + DataDir()),
+              2);
+    EXPECT_NE(err.find("cannot write the recording"), std::string::npos) << err;
+    EXPECT_TRUE(out.empty());
+    EXPECT_FALSE(std::filesystem::exists(temp.Path() / "data" / "prefs.json")) << "nothing played";
+}
+
 // The stored keys are a file format: players' stores hold these very names. Sessions that make
 // the game write every key it has; the names are spelt out here, never taken from the code.
 TEST_F(HeadlessBinaryTest, TheGameStoresItsProgressUnderTheseExactKeys) {
