@@ -223,6 +223,9 @@ bool FileStore::TakeBackup() {
     const std::optional<PrefsReader::Result> backup = ReadBackup();
     if (!backup) return false;
     TakeEntries(*backup);
+    // The text the values now come from, should one of them need keeping.
+    loadedText_ = backupText_;
+    originalKept_ = false;
     for (const auto& entry : backup->entries) backupKeys_.insert(entry.first);
     log::Warn("prefs: took the values of the last save from " + backupPath_.string());
     return true;

@@ -70,7 +70,7 @@ private:
     std::unique_ptr<FileLock> lock_;
     std::string refusal_;
     bool unreadable_ = false;                       // prefs.json exists but could not be read
-    std::string loadedText_;                        // prefs.json as it was read
+    std::string loadedText_;                        // the text the values were read from
     mutable std::optional<std::string> copyAside_;  // the original, still to be kept as .corrupt
     mutable bool originalKept_ = false;             // a copy of the original is kept already
     std::set<std::string> fileStrings_;             // strings as loaded from the file

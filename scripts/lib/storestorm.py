@@ -25,11 +25,13 @@ import tempfile
 import time
 from concurrent.futures import ThreadPoolExecutor
 
-BINARY, STARTS, ROUNDS = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+STARTS, ROUNDS = int(sys.argv[2]), int(sys.argv[3])
 WORKERS = 4
 PLANTED = {"HighScore": 9000, "Bought_Glasses": 1, "FirstLaunch": 1}
 SPIN = "0.5 click TurnButton\n6 click Close\n"
 work = tempfile.mkdtemp(prefix="rr-storm-")
+# A copy of the game, so that a build meanwhile does not pull it away.
+BINARY = shutil.copy(sys.argv[1], os.path.join(work, "roostrush"))
 spin_script = os.path.join(work, "spin.txt")
 with open(spin_script, "w") as f:
     f.write(SPIN)
@@ -139,10 +141,11 @@ def copies_round(rng, n, prize):
         else:
             failures.append(f"copies round {n}: exit status {proc.returncode}: {err[-300:]}")
     kept = read_json(os.path.join(folder, "prefs.json"))["numberOfCoins"]
-    if unusable_lock and (ran or open(os.path.join(folder, "prefs.json")).read() != before):
+    unlocked = unusable_lock and (ran or open(os.path.join(folder, "prefs.json")).read() != before)
+    if unlocked:
         failures.append(f"copies round {n}: a copy ran without a lock")
     shutil.rmtree(folder)
-    return ran, refused, ran * prize, kept - coins
+    return ran, refused, ran * prize, kept - coins, unlocked
 
 
 def main():
@@ -161,9 +164,9 @@ def main():
     rng = random.Random(7)
     ran = refused = earned = kept = lost = 0
     for n in range(ROUNDS):
-        r, f, e, k = copies_round(rng, n, prize)
+        r, f, e, k, unlocked = copies_round(rng, n, prize)
         ran, refused, earned, kept = ran + r, refused + f, earned + e, kept + k
-        if k != e:
+        if k != e or unlocked:
             lost += 1
             failures.append(f"copies round {n}: {r} copies ran and earned {e}, {k} kept")
     print(f"copies.rounds: {ROUNDS} rounds")

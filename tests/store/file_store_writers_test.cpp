@@ -33,6 +33,16 @@ std::unique_ptr<ChildProcess> StartWriter(const fs::path& folder, int startSigna
     });
 }
 
+// The game on `folder` for a few frames: its exit status (-1 when it did not exit), its stderr.
+int PlayOn(const fs::path& folder, std::string* err) {
+    const fs::path errFile = folder / "err";
+    const std::string command = "'" + std::string(RR_BINARY) + "' --headless --frames 5 --data-dir '" +
+                                folder.string() + "' >/dev/null 2>'" + errFile.string() + "'";
+    const int status = std::system(command.c_str());
+    *err = ReadText(errFile);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 TEST(FileStoreWriters, TwoAndThreeWritersAtOnceLoseNothing) {
     constexpr int kSaves = 40;
     for (const int writers : {2, 3}) {
@@ -96,13 +106,9 @@ TEST(FileStoreWriters, RefusedCopyReadsButNeverWrites) {
         EXPECT_EQ(ReadText(file), R"({"numberOfCoins":1000})");
     }
     // The game itself says so and stops before playing.
-    const fs::path err = folder.Path() / "err";
-    const std::string command = "'" + std::string(RR_BINARY) + "' --headless --frames 5 --data-dir '" +
-                                folder.Path().string() + "' >/dev/null 2>'" + err.string() + "'";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_NE(ReadText(err).find("another copy of the game"), std::string::npos) << ReadText(err);
+    std::string err;
+    EXPECT_EQ(PlayOn(folder.Path(), &err), 1);
+    EXPECT_NE(err.find("another copy of the game"), std::string::npos) << err;
     EXPECT_EQ(ReadText(file), R"({"numberOfCoins":1000})");
 
     ::close(release[1]);
@@ -155,13 +161,9 @@ TEST(FileStoreWriters, LockThatCannotBeTakenRefusesTheFolder) {
     TempFolder folder;
     WriteText(folder.Path() / "prefs.json", original);
     fs::create_directory(folder.Path() / "prefs.lock");
-    const fs::path err = folder.Path() / "err";
-    const std::string command = "'" + std::string(RR_BINARY) + "' --headless --frames 5 --data-dir '" +
-                                folder.Path().string() + "' >/dev/null 2>'" + err.string() + "'";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_NE(ReadText(err).find("cannot lock the data folder"), std::string::npos) << ReadText(err);
+    std::string err;
+    EXPECT_EQ(PlayOn(folder.Path(), &err), 1);
+    EXPECT_NE(err.find("cannot lock the data folder"), std::string::npos) << err;
     EXPECT_EQ(ReadText(folder.Path() / "prefs.json"), original);
 }
 
