@@ -108,7 +108,7 @@ void FileStore::Lock() {
         refusal_ = "another copy of the game is using the data folder " + folder_.string() + "; close it first";
     } else if (!lock_ && !result.noFolder) {
         refusal_ = "cannot lock the data folder " + folder_.string() + " (" + result.error +
-                   "), so another copy could be saving into it too; remove " + lockPath.string();
+                   "), so another copy could be saving into it too; fix or remove " + lockPath.string();
     }
 }
 
