@@ -53,5 +53,5 @@ int main(int argc, char** argv) {
         return rr::RunWeb(cl.run);
     }
 #endif
-    return rr::RunHeadless(cl.run);
+    return rr::RunHeadless(cl.run, cl.recordPath);
 }

@@ -1,4 +1,4 @@
-// The game's scenes by name (frontend/scene_names.h), registered with the engine at start-up.
+// The game's scenes by name (vocabulary/scene_names.h), registered with the engine at start-up.
 #pragma once
 
 namespace rr {

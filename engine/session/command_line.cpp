@@ -68,7 +68,7 @@ const Option kOptions[] = {
     {"--seed", "N", "a whole number", [](CommandLine& cl, const std::string& v) { return ParseSeed(v, &cl.run.seed); }},
     {"--input", "FILE", "", [](CommandLine& cl, const std::string& v) { return cl.run.inputPath = v, true; }},
     {"--data-dir", "DIR", "", [](CommandLine& cl, const std::string& v) { return cl.run.dataDir = v, true; }},
-    {"--screen", "WxH", "WIDTHxHEIGHT in pixels", TakeScreen},
+    {"--screen", "WxH", "WIDTHxHEIGHT in pixels, each from 64 to 16384", TakeScreen},
     {"--ad-latency", "S", "seconds", TakeAdLatency},
     {"--ad-fill", "always|never|P", "always, never or a probability from 0 to 1", TakeAdFill},
     {"--set", "KEY=VALUE", "KEY=VALUE, a number there finite", TakeSetting},
@@ -117,11 +117,20 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine* out, 
                 return false;
             }
             value = args[++i];
+            // An empty folder or file name would quietly mean the default, or nothing.
+            if (value.empty()) {
+                *error = a + " needs a value, not an empty one";
+                return false;
+            }
         }
         if (!option->take(*out, value)) {
             *error = a + " needs " + option->needs + ", not " + Quoted(value);
             return false;
         }
+    }
+    if (out->headless && !out->screenshotPath.empty()) {
+        *error = "--screenshot renders in a hidden window, which --headless does not open";
+        return false;
     }
     return true;
 }

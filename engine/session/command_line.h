@@ -15,7 +15,7 @@ struct CommandLine {
     bool autoplay = false;       // the autopilot plays
     RunOptions run;              // also what the desktop game starts from
     std::string screenshotPath;  // desktop: render --frames frames and write a PNG
-    std::string recordPath;      // desktop: write the session as an input script
+    std::string recordPath;      // write the session as an input script
     bool framesGiven = false;
     bool screenGiven = false;
 

@@ -24,7 +24,7 @@ bool Session::Open(std::string* error) {
     store_ = std::make_unique<FileStore>(files_, DataFolder(options_.dataDir));
     // Two copies saving into one folder would each overwrite the other's progress.
     refused_ = !store_->Refusal().empty();
-    if (refused_) *error = store_->Refusal() + "; close it first, or give this one its own --data-dir";
+    if (refused_) *error = store_->Refusal() + ", or give this copy its own --data-dir";
     return !refused_;
 }
 

@@ -8,6 +8,8 @@
 namespace rr {
 
 bool ParseNumber(const std::string& text, double* out) {
+    // Decimal only: strtod alone also takes spaces, hexadecimal and "infinity".
+    if (text.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
     char* end = nullptr;
     *out = std::strtod(text.c_str(), &end);
     return !text.empty() && end && *end == '\0' && std::isfinite(*out);
@@ -42,8 +44,9 @@ bool ParseScreen(const std::string& text, Vec2* out) {
 }
 
 std::string Quoted(std::string_view text) {
+    constexpr size_t kShown = 200;
     std::string quoted = "\"";
-    for (const char c : text) {
+    for (const char c : text.substr(0, kShown)) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
             quoted += '\\';
@@ -56,7 +59,9 @@ std::string Quoted(std::string_view text) {
             quoted += c;
         }
     }
-    return quoted + "\"";
+    quoted += "\"";
+    if (text.size() > kShown) quoted += "... (" + std::to_string(text.size()) + " bytes)";
+    return quoted;
 }
 
 }  // namespace rr

@@ -11,7 +11,7 @@
 
 namespace rr {
 
-// A finite number written in full: "0.5" and "1e-3", not "0.5s", "nan" or "1e999".
+// A finite decimal number written in full: "0.5" and "1e-3", not "0.5s", "0x10", "nan" or "1e999".
 bool ParseNumber(const std::string& text, double* out);
 // Seconds a frame lasts: above 0 once a float (1e-50 is not, it would stop time), at most 1.
 bool ParseFrameSeconds(const std::string& text, float* out);
@@ -19,7 +19,8 @@ bool ParseSeed(const std::string& text, uint64_t* out);
 // WIDTHxHEIGHT, each from 64 to 16384 pixels.
 bool ParseScreen(const std::string& text, Vec2* out);
 // `text` in double quotes with quotes, backslashes, control and non-ASCII bytes escaped, so
-// what a shared file holds cannot drive the terminal that shows the message.
+// what a shared file holds cannot drive the terminal that shows the message; at most its first
+// 200 bytes, then its length.
 std::string Quoted(std::string_view text);
 
 }  // namespace rr

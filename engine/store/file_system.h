@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../engine_only.h"
 
@@ -33,24 +34,44 @@ public:
     // Each returns an empty string on success, else what failed.
     // Creates the folder and its parents when missing.
     virtual std::string CreateFolder(const std::filesystem::path& folder) = 0;
-    // Replaces the file's content in one step: a crash leaves the old or the new content. The
-    // temporary file is unique to this writer, so writers never share one.
-    virtual std::string Replace(const std::filesystem::path& file, const std::string& text) = 0;
+
+    // The steps of a durable replace. None of them alone survives a power cut.
+    // Creates `file`, which must not exist yet, holding `text`.
+    virtual std::string Write(const std::filesystem::path& file, const std::string& text) = 0;
+    // Puts the file's content on the disk.
+    virtual std::string Flush(const std::filesystem::path& file) = 0;
     virtual std::string Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    // Puts the folder's names (renames, new files) on the disk.
+    virtual std::string FlushFolder(const std::filesystem::path& folder) = 0;
+    virtual void Remove(const std::filesystem::path& file) = 0;
+    // A name next to `file` for a temporary copy, unique to this writer so writers never share one.
+    virtual std::filesystem::path TemporaryName(const std::filesystem::path& file) = 0;
+
+    // Replaces the file's content in one step that survives a crash or a power cut: the old or
+    // the new content. By default a temporary file written, flushed and renamed over it.
+    virtual std::string Replace(const std::filesystem::path& file, const std::string& text);
+    // A rename that survives a power cut.
+    std::string Move(const std::filesystem::path& from, const std::filesystem::path& to);
 
     // True also for a path that exists but cannot be read.
     virtual bool Exists(const std::filesystem::path& path) = 0;
+    // The names of the entries in `folder` (none when it cannot be listed).
+    virtual std::vector<std::string> Names(const std::filesystem::path& folder) = 0;
     // Removes the temporary files of `file` whose writers are gone.
     virtual void RemoveLeftovers(const std::filesystem::path& file) = 0;
 
     struct LockResult {
         std::unique_ptr<FileLock> lock;
-        bool busy = false;  // another process holds it
-        std::string error;  // when not locked
+        bool busy = false;      // another process holds it
+        bool noFolder = false;  // the folder is not there (yet)
+        std::string error;      // when not locked
     };
     // An exclusive lock on `file` (created when missing) that other processes are refused while
     // it is held. Locks of one process on one file are shared.
     virtual LockResult Lock(const std::filesystem::path& file) = 0;
+
+protected:
+    static std::filesystem::path FolderOf(const std::filesystem::path& file);
 };
 
 }  // namespace rr

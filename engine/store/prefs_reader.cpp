@@ -283,6 +283,35 @@ std::optional<int32_t> PrefsReader::WholeNumber(std::string_view text, bool* cla
     return int32_t(negative ? -value : value);
 }
 
+std::optional<int32_t> PrefsReader::NearNumber(std::string_view text, bool* clamped) {
+    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && space(text.front())) text.remove_prefix(1);
+    while (!text.empty() && space(text.back())) text.remove_suffix(1);
+    std::string plain;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        if (text[0] == '-') plain += '-';
+        text.remove_prefix(1);
+        if (!text.empty() && (text[0] == '+' || text[0] == '-')) return std::nullopt;
+    }
+    if (const size_t point = text.find('.'); point != std::string_view::npos) {
+        const std::string_view fraction = text.substr(point + 1);
+        if (fraction.empty() || fraction.find_first_not_of('0') != std::string_view::npos) return std::nullopt;
+        text = text.substr(0, point);
+    }
+    // Commas only between groups of three digits, after a first group of one to three.
+    if (const size_t comma = text.find(','); comma != std::string_view::npos) {
+        if (comma == 0 || comma > 3) return std::nullopt;
+        for (size_t at = comma; at < text.size(); at += 4) {
+            if (text[at] != ',' || at + 4 > text.size()) return std::nullopt;
+        }
+        for (const char c : text)
+            if (c != ',') plain += c;
+    } else {
+        plain += text;
+    }
+    return WholeNumber(plain, clamped);
+}
+
 PrefsReader::Result PrefsReader::Read(std::string_view text) {
     Result result;
     Scanner scanner(text);

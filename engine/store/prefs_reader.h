@@ -31,6 +31,9 @@ public:
 
     // A whole number written in decimal (sign, digits), clamped to the 32-bit range.
     static std::optional<int32_t> WholeNumber(std::string_view text, bool* clamped);
+    // What a person plainly means as a whole number: also with spaces around it, a plus sign,
+    // thousands separated by commas ("4,321") or a fraction of zeros ("4321.0").
+    static std::optional<int32_t> NearNumber(std::string_view text, bool* clamped);
 };
 
 }  // namespace rr

@@ -10,6 +10,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config python3 libglm-dev nlohmann-jso
                 libgtest-dev libgmock-dev libbenchmark-dev clang-format)
 DESKTOP_PACKAGES=(libglfw3-dev libgles-dev libopenal-dev fonts-dejavu-core libgl1-mesa-dri xvfb xauth xdg-utils)
 SOAK_PACKAGES=(time)  # GNU time: the soak's peak resident memory
+STORM_PACKAGES=(strace)  # the store storm kills saves at chosen flushes
 # The web page: Debian's emscripten (offline once acorn is there); its end-to-end test drives
 # Debian's Chromium through playwright-core from npm (with the machine's Node.js and npm).
 WEB_PACKAGES=(emscripten node-acorn)

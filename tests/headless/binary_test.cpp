@@ -192,5 +192,87 @@ TEST_F(HeadlessBinaryTest, AWrongClockEndsWithStatusTwoAndNamesIt) {
     EXPECT_NE(err.find("2026-02-30T10:00:00"), std::string::npos) << err;
 }
 
+// A headless session records itself as a desktop one does: the autopilot's run replays to the
+// same summary. A recording that cannot be written plays nothing.
+TEST_F(HeadlessBinaryTest, RecordingAHeadlessSessionReplaysToTheSameRun) {
+    const std::string recording = (temp.Path() / "run.txt").string();
+    const std::string frames = " --frames 900 --data-dir '";
+    ASSERT_EQ(Run("--headless --scene Game_Scene --autoplay --record '" + recording + "'" + frames +
+                  (temp.Path() / "a").string() + "'"),
+              0)
+        << err;
+    const std::string played = out;
+    ASSERT_EQ(Run("--headless --input '" + recording + "'" + frames + (temp.Path() / "b").string() + "'"), 0) << err;
+    EXPECT_EQ(out, played);
+    EXPECT_NE(played.find("\"scene\":\"Game_Scene\""), std::string::npos) << played;
+
+    EXPECT_EQ(Run("--headless --record '" + (temp.Path() / "no" / "run.txt").string() + "' --data-dir " + DataDir()),
+              2);
+    EXPECT_NE(err.find("cannot write the recording"), std::string::npos) << err;
+    EXPECT_TRUE(out.empty());
+    EXPECT_FALSE(std::filesystem::exists(temp.Path() / "data" / "prefs.json")) << "nothing played";
+}
+
+// The stored keys are a file format: players' stores hold these very names. Sessions that make
+// the game write every key it has; the names are spelt out here, never taken from the code.
+TEST_F(HeadlessBinaryTest, TheGameStoresItsProgressUnderTheseExactKeys) {
+    const std::set<std::string> golden = {
+        "Audio",
+        "Bought_Fast_Chicken",
+        "Bought_Glasses",
+        "Bought_Headphones",
+        "Bought_Mexican_skin",
+        "Bought_Motorcycle_helmet",
+        "Bought_Shark_skin",
+        "Bought_Space_helmet",
+        "Bought_Viking_helmet",
+        "Bought_Wizard_hat",
+        "CheckRockets",
+        "Clothing number",
+        "EffectsVolumeDb",
+        "FirstLaunch",
+        "GamesShowADS",
+        "HighScore",
+        "LastChestOpen",
+        "LeftHanded",
+        "MusicVolumeDb",
+        "NumberForADS",
+        "NumberLaunch",
+        "Vibration",
+        "numberOfCoins",
+    };
+    const std::filesystem::path data = temp.Path() / "data";
+    const auto play = [&](const std::string& args, const std::string& script) {
+        WriteText(temp.Path() / "script", script);
+        return Run("--headless --ad-fill never --data-dir '" + data.string() + "' --input '" +
+                   (temp.Path() / "script").string() + "' " + args);
+    };
+    // The first launch into its first run, then a lost run back to the menu.
+    ASSERT_EQ(play("--frames 240", "0.5 click DefaultLoad\n2.0 click StartGame\n"), 0) << err;
+    ASSERT_EQ(play("--frames 600 --scene TestTrack_Scene", "8 click LoseMenuButton\n"), 0) << err;
+    // Enough coins in the bank for the whole wardrobe.
+    nlohmann::json stored = nlohmann::json::parse(ReadText(data / "prefs.json"));
+    stored["numberOfCoins"] = 100000;
+    WriteText(data / "prefs.json", stored.dump());
+    // The menu: the sound switch, every setting, the chest, and every item bought and one worn.
+    std::string menu =
+        "1.8 click Audio\n2.2 click Settings\n2.6 click MusicLouder\n2.9 click EffectsLouder\n"
+        "3.2 click VibrationOnOff\n3.5 click LeftHandedOnOff\n3.8 click OpenOrCloseSettings\n4.3 click Prize\n"
+        "5.5 click Store\n";
+    double at = 6;
+    for (const char* item : {"Glasses", "Headphones", "Mexican_skin", "Viking_helmet", "Motorcycle_helmet",
+                             "Wizard_hat", "Fast_Chicken", "Space_helmet", "Shark_skin"}) {
+        menu += std::to_string(at) + " click Buy_" + item + "\n";
+        at += 0.4;
+    }
+    menu += std::to_string(at) + " click Button_Glasses\n";
+    ASSERT_EQ(play("--frames 800 --scene MainMenu_Scene", menu), 0) << err;
+
+    const nlohmann::json saved = nlohmann::json::parse(ReadText(data / "prefs.json"));
+    std::set<std::string> keys;
+    for (auto it = saved.begin(); it != saved.end(); ++it) keys.insert(it.key());
+    EXPECT_EQ(keys, golden);
+}
+
 }  // namespace
 }  // namespace rr

@@ -204,6 +204,26 @@ TEST_F(RunnerMovement, SwipeDownWhileSlidingDoesNotSlideAgain) {
     EXPECT_FLOAT_EQ(runner().cc->height, 1.5f);
 }
 
+TEST_F(RunnerMovement, ASlideLastsSevenTenthsOfASecondAtAnyFrameRate) {
+    for (const int fps : {60, 300}) {
+        SCOPED_TRACE(fps);
+        dt = 1.0f / static_cast<float>(fps);
+        LoadTrack();
+        RunFrames(2);
+        Swipe("down");
+        ASSERT_TRUE(RunUntil([&] { return runner().isSliding; }, 1));
+        const double start = engine->time.time;
+        const auto since = [&] { return engine->time.time - start; };
+        while (since() < 0.7 - 3 * dt) {
+            RunFrames(1);
+            ASSERT_TRUE(runner().isSliding) << since();
+        }
+        while (since() < 0.7 + 2 * dt) RunFrames(1);
+        EXPECT_FALSE(runner().isSliding) << since();
+        EXPECT_FLOAT_EQ(runner().cc->height, 1.5f);
+    }
+}
+
 TEST_F(RunnerMovement, AForwardSpeedChangeTakesEffectFromTheNextFrame) {
     RunFrames(10);
     runner().forwardSpeed = 8;

@@ -64,6 +64,12 @@ TEST_F(RunnerScore, TenPointsPerSecondOfGameTime) {
         ASSERT_FALSE(runner().isSmash);
         EXPECT_NEAR(runner().numberOfPlayScore, 20, 1);
     }
+    // At 300 frames a second a tick is 30 frames: one of 27 (a 0.09 s wait) would give 22.
+    dt = 1.0f / 300.0f;
+    LoadTrack();
+    RunFor(2);
+    ASSERT_FALSE(runner().isSmash);
+    EXPECT_NEAR(runner().numberOfPlayScore, 20, 1);
 }
 
 TEST_F(RunnerScore, TextsShowScoreWithSixDigitsAndCoinsPlain) {

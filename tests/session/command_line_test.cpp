@@ -54,7 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
                       WrongCase{"DtTooLong", {"--dt", "1.5"}, "--dt needs"},
                       WrongCase{"FramesNotWhole", {"--frames", "2.5"}, "--frames needs"},
                       WrongCase{"SeedNegative", {"--seed", "-1"}, "--seed needs"},
-                      WrongCase{"ScreenTooSmall", {"--screen", "10x10"}, "--screen needs"},
+                      WrongCase{"ScreenTooSmall", {"--screen", "10x10"}, "each from 64 to 16384"},
+                      WrongCase{"FramesInHexadecimal", {"--frames", "0x10"}, "--frames needs"},
+                      WrongCase{"EmptyDataDir", {"--data-dir", ""}, "--data-dir needs a value, not an empty one"},
+                      WrongCase{"EmptyInput", {"--input", ""}, "--input needs a value, not an empty one"},
+                      WrongCase{"EmptyScene", {"--scene", ""}, "--scene needs a value, not an empty one"},
+                      WrongCase{"EmptyRecord", {"--record", ""}, "--record needs a value, not an empty one"},
+                      WrongCase{"EmptyScreenshot", {"--screenshot", ""}, "--screenshot needs a value"},
+                      WrongCase{"ScreenshotHeadless", {"--headless", "--screenshot", "a.png"}, "--headless"},
                       WrongCase{"SetNan", {"--set", "track.origin_z=nan"}, "--set needs"},
                       WrongCase{"SetInfinity", {"--set", "ads.latency=-inf"}, "--set needs"},
                       WrongCase{"SetOverflow", {"--set", "ads.latency=1e999"}, "--set needs"},
@@ -68,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct QuoteCase {
     const char* name;
     std::string text;
-    const char* quoted;
+    std::string quoted;
 };
 void PrintTo(const QuoteCase& c, std::ostream* os) { *os << c.name; }
 
@@ -81,7 +88,9 @@ INSTANTIATE_TEST_SUITE_P(Text, QuotedTest,
                                            QuoteCase{"QuoteAndBackslash", "a\"b\\c", "\"a\\\"b\\\\c\""},
                                            QuoteCase{"Escape", "\x1b[2J", "\"\\x1b[2J\""},
                                            QuoteCase{"NulAndDelete", std::string("a\0\x7f", 3), "\"a\\x00\\x7f\""},
-                                           QuoteCase{"HighBytes", "\xc3\xa9", "\"\\xc3\\xa9\""}),
+                                           QuoteCase{"HighBytes", "\xc3\xa9", "\"\\xc3\\xa9\""},
+                                           QuoteCase{"Long", std::string(201, 'a'),
+                                                     "\"" + std::string(200, 'a') + "\"... (201 bytes)"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -31,11 +31,16 @@ public:
         return failed;
     }
     std::string CreateFolder(const fs::path& folder) override { return disk_.CreateFolder(folder); }
-    std::string Replace(const fs::path& file, const std::string& text) override { return disk_.Replace(file, text); }
+    std::string Write(const fs::path& file, const std::string& text) override { return disk_.Write(file, text); }
+    std::string Flush(const fs::path& file) override { return disk_.Flush(file); }
     std::string Rename(const fs::path& from, const fs::path& to) override {
-        return renameError ? *renameError : disk_.Rename(from, to);
+        return renameError && from.filename() == "prefs.json" ? *renameError : disk_.Rename(from, to);
     }
+    std::string FlushFolder(const fs::path& folder) override { return disk_.FlushFolder(folder); }
+    void Remove(const fs::path& file) override { disk_.Remove(file); }
+    fs::path TemporaryName(const fs::path& file) override { return disk_.TemporaryName(file); }
     bool Exists(const fs::path& path) override { return disk_.Exists(path); }
+    std::vector<std::string> Names(const fs::path& folder) override { return disk_.Names(folder); }
     void RemoveLeftovers(const fs::path& file) override { disk_.RemoveLeftovers(file); }
     LockResult Lock(const fs::path& file) override { return disk_.Lock(file); }
 
@@ -105,10 +110,10 @@ TEST(FileStoreFaults, CleanFilesAreNotSetAside) {
     }
 }
 
-TEST(FileStoreFaults, StringHoldingAWholeNumberReadsAsThatNumber) {
+TEST(FileStoreFaults, StringHoldingANumberReadsAsThatNumberAndNoOtherStringIsDroppedWithoutATrace) {
     struct Case {
         const char* stored;
-        int32_t reads;  // with the default 7
+        std::optional<int32_t> reads;  // nothing: no number, reads as the default 7
     };
     const Case cases[] = {
         {"500", 500},
@@ -116,32 +121,50 @@ TEST(FileStoreFaults, StringHoldingAWholeNumberReadsAsThatNumber) {
         {"0", 0},
         {"99999999999", INT32_MAX},
         {"-99999999999", INT32_MIN},
-        {"12a", 7},
-        {" 5", 7},
-        {"", 7},
-        {"-", 7},
-        {"5.0", 7},
+        {" 4321", 4321},
+        {"4321 ", 4321},
+        {"+4321", 4321},
+        {"4321.0", 4321},
+        {"4321.00", 4321},
+        {"4,321", 4321},
+        {"-1,234,567", -1234567},
+        {"12a", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"+-5", std::nullopt},
+        {"4,32", std::nullopt},
+        {"43,21", std::nullopt},
+        {"4321.5", std::nullopt},
+        {"0x10", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         TempFolder folder;
-        WriteText(folder.Path() / "prefs.json",
-                  std::string(R"({"LastChestOpen":"638000000000000000","numberOfCoins":")") + c.stored + "\"}");
+        const std::string original =
+            std::string(R"({"LastChestOpen":"638000000000000000","numberOfCoins":")") + c.stored + "\"}";
+        WriteText(folder.Path() / "prefs.json", original);
         testing::internal::CaptureStderr();
         FileStore store(Disk(), folder.Path());
-        EXPECT_EQ(store.GetInt("numberOfCoins", 7), c.reads);
-        EXPECT_EQ(store.GetInt("numberOfCoins", 7), c.reads);
-        const std::string log = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(log.empty(), c.reads == 7) << log;
-        EXPECT_LE(std::count(log.begin(), log.end(), '\n'), 1) << "said once: " << log;
+        EXPECT_EQ(store.GetInt("numberOfCoins", 7), c.reads.value_or(7));
+        EXPECT_EQ(store.GetInt("numberOfCoins", 7), c.reads.value_or(7));
+        std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << "said once: " << log;
         EXPECT_EQ(store.GetString("numberOfCoins"), c.stored);
         EXPECT_EQ(store.GetString("LastChestOpen"), "638000000000000000") << "strings stay strings";
 
-        // Another key's save keeps the string; the game's own write replaces it.
+        // Another key's save keeps the string; the game's own write replaces it, but a string
+        // that is no number is kept in a copy of the file first.
+        testing::internal::CaptureStderr();
         store.SetInt("Audio", 1);
-        EXPECT_EQ(FileStore(Disk(), folder.Path()).GetInt("numberOfCoins", 7), c.reads);
+        EXPECT_EQ(FileStore(Disk(), folder.Path()).GetInt("numberOfCoins", 7), c.reads.value_or(7));
         store.SetInt("numberOfCoins", 123);
+        log = testing::internal::GetCapturedStderr();
         EXPECT_EQ(FileStore(Disk(), folder.Path()).GetInt("numberOfCoins", 7), 123);
+        if (c.reads) {
+            EXPECT_FALSE(fs::exists(folder.Path() / "prefs.json.corrupt")) << log;
+        } else {
+            EXPECT_EQ(ReadText(folder.Path() / "prefs.json.corrupt"), original) << log;
+        }
         store.SetString("numberOfCoins", "42");
         EXPECT_EQ(store.GetInt("numberOfCoins", 7), 7) << "only strings found in the file read as numbers";
     }
@@ -205,18 +228,21 @@ TEST(FileStoreFaults, PrefsPathThatCannotBeReadNeitherThrowsNorBlocks) {
 }
 
 TEST(FileStoreFaults, EmptiedFileIsNotTakenForThePlayersDataWhileTheLastSaveIsWhole) {
+    enum class Fault { Text, Unreadable, Missing };
     struct Case {
         const char* name;
-        std::optional<std::string> file;  // nothing: the file cannot be read
-        int32_t coins;                    // what the restarted store holds
+        Fault fault;
+        std::string file;
     };
     const Case cases[] = {
-        {"empty", "", 500},
-        {"blank", "  \n", 500},
-        {"zeros", std::string(64, '\0'), 500},
-        {"not an object", "[", 500},
-        {"unreadable", std::nullopt, 500},
-        {"deleted on purpose", std::nullopt, 0},
+        {"empty", Fault::Text, ""},
+        {"blank", Fault::Text, "  \n"},
+        {"zeros", Fault::Text, std::string(64, '\0')},
+        {"not an object", Fault::Text, "["},
+        {"too large", Fault::Text, "{\"x\":\"" + std::string(FileStore::kLargestFile, 'x') + "\"}"},
+        {"unreadable", Fault::Unreadable, ""},
+        // A save cut short after the damaged file was moved aside leaves no file at all.
+        {"missing", Fault::Missing, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,22 +250,18 @@ TEST(FileStoreFaults, EmptiedFileIsNotTakenForThePlayersDataWhileTheLastSaveIsWh
         const fs::path file = folder.Path() / "prefs.json";
         FileStore(Disk(), folder.Path()).SetInt("numberOfCoins", 500);
         FaultyFileSystem files;
-        if (c.file) {
-            WriteText(file, *c.file);
-        } else if (c.coins == 0) {
-            fs::remove(file);
-        } else {
-            files.readError = "Input/output error";
-        }
+        if (c.fault == Fault::Text) WriteText(file, c.file);
+        if (c.fault == Fault::Unreadable) files.readError = "Input/output error";
+        if (c.fault == Fault::Missing) fs::remove(file);
         testing::internal::CaptureStderr();
         {
             FileStore store(files, folder.Path());
-            EXPECT_EQ(store.GetInt("numberOfCoins"), c.coins);
+            EXPECT_EQ(store.GetInt("numberOfCoins"), 500);
             store.SetInt("HighScore", 7);
         }
         testing::internal::GetCapturedStderr();
         FileStore restarted(Disk(), folder.Path());
-        EXPECT_EQ(restarted.GetInt("numberOfCoins"), c.coins);
+        EXPECT_EQ(restarted.GetInt("numberOfCoins"), 500);
         EXPECT_EQ(restarted.GetInt("HighScore"), 7);
     }
 }

@@ -1,6 +1,7 @@
 // Copies of the game on one data folder at once (real processes): the first holds the folder,
 // the others are refused and write nothing, so no save is lost and the file never empties.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 
 #include "engine/store/file_store.h"
 #include "tests/store/child_process.h"
+#include "tests/store/recording_file_system.h"
 #include "tests/support/disk.h"
 #include "tests/support/temp_folder.h"
 
@@ -29,6 +31,16 @@ std::unique_ptr<ChildProcess> StartWriter(const fs::path& folder, int startSigna
         if (!store.Refusal().empty()) ::_exit(kRefused);
         for (int i = 0; i < saves; ++i) store.SetInt("numberOfCoins", store.GetInt("numberOfCoins") + 1);
     });
+}
+
+// The game on `folder` for a few frames: its exit status (-1 when it did not exit), its stderr.
+int PlayOn(const fs::path& folder, std::string* err) {
+    const fs::path errFile = folder / "err";
+    const std::string command = "'" + std::string(RR_BINARY) + "' --headless --frames 5 --data-dir '" +
+                                folder.string() + "' >/dev/null 2>'" + errFile.string() + "'";
+    const int status = std::system(command.c_str());
+    *err = ReadText(errFile);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST(FileStoreWriters, TwoAndThreeWritersAtOnceLoseNothing) {
@@ -94,13 +106,9 @@ TEST(FileStoreWriters, RefusedCopyReadsButNeverWrites) {
         EXPECT_EQ(ReadText(file), R"({"numberOfCoins":1000})");
     }
     // The game itself says so and stops before playing.
-    const fs::path err = folder.Path() / "err";
-    const std::string command = "'" + std::string(RR_BINARY) + "' --headless --frames 5 --data-dir '" +
-                                folder.Path().string() + "' >/dev/null 2>'" + err.string() + "'";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_NE(ReadText(err).find("another copy of the game"), std::string::npos) << ReadText(err);
+    std::string err;
+    EXPECT_EQ(PlayOn(folder.Path(), &err), 1);
+    EXPECT_NE(err.find("another copy of the game"), std::string::npos) << err;
     EXPECT_EQ(ReadText(file), R"({"numberOfCoins":1000})");
 
     ::close(release[1]);
@@ -108,6 +116,55 @@ TEST(FileStoreWriters, RefusedCopyReadsButNeverWrites) {
     ::close(locked[0]);
     FileStore afterwards(Disk(), folder.Path());
     EXPECT_TRUE(afterwards.Refusal().empty()) << "the lock goes with the copy that held it";
+}
+
+TEST(FileStoreWriters, LockThatCannotBeTakenRefusesTheFolder) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& lock);
+        const char* said;  // in the refusal
+    };
+    const Case cases[] = {
+        {"folder", [](const fs::path& lock) { fs::create_directory(lock); }, "Is a directory"},
+        {"fifo", [](const fs::path& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0); }, "not a regular file"},
+        // Followed, the link would create and lock a file anywhere the link points.
+        {"symbolic link", [](const fs::path& lock) { fs::create_symlink(lock.string() + "-target", lock); },
+         "symbolic link"},
+        // What a lock file left by a start as another user gives (root opens any file).
+        {"not permitted", nullptr, "Permission denied"},
+    };
+    const std::string original = R"({"numberOfCoins":44321})";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const fs::path lock = folder.Path() / "prefs.lock";
+        WriteText(folder.Path() / "prefs.json", original);
+        RecordingFileSystem files;
+        if (c.make) {
+            c.make(lock);
+        } else {
+            files.lockError = "open " + lock.string() + ": Permission denied";
+        }
+        {
+            FileStore store(files, folder.Path());
+            EXPECT_NE(store.Refusal().find(c.said), std::string::npos) << store.Refusal();
+            EXPECT_NE(store.Refusal().find("remove " + lock.string()), std::string::npos) << store.Refusal();
+            EXPECT_EQ(store.GetInt("numberOfCoins"), 44321);
+            store.SetInt("numberOfCoins", 1);
+        }
+        EXPECT_EQ(ReadText(folder.Path() / "prefs.json"), original);
+        EXPECT_TRUE(files.steps.empty()) << "nothing written";
+        EXPECT_FALSE(fs::exists(lock.string() + "-target"));
+    }
+
+    // The game says so and does not start: a copy that cannot lock cannot know it is alone.
+    TempFolder folder;
+    WriteText(folder.Path() / "prefs.json", original);
+    fs::create_directory(folder.Path() / "prefs.lock");
+    std::string err;
+    EXPECT_EQ(PlayOn(folder.Path(), &err), 1);
+    EXPECT_NE(err.find("cannot lock the data folder"), std::string::npos) << err;
+    EXPECT_EQ(ReadText(folder.Path() / "prefs.json"), original);
 }
 
 TEST(FileStoreWriters, LeftoversOfGoneWritersAreRemovedAndLiveOnesKept) {

@@ -98,5 +98,17 @@ TEST_F(Cooks, CelebratesOnceBetweenOneTwoAndOneSevenSecondsAfterTheLoss) {
     EXPECT_EQ(anim().TriggerCount("win_1") + anim().TriggerCount("win_2"), 1);
 }
 
+TEST_F(Cooks, CelebratesOneAndTwoTenthsSecondsAfterTheCheckThatSeesTheLoss) {
+    // He looks for a loss every half second from when he shows: a loss 0.45 s after that is
+    // seen at 0.5 s, and he celebrates 1.2 s later.
+    LoadBlock(CookAt('<'), "cook_trigger: 14\n");
+    ASSERT_TRUE(RunUntil([&] { return cook().activeSelf(); }, 3));
+    const double shown = Time::time();
+    ASSERT_TRUE(RunUntil([&] { return Time::time() >= shown + 0.45; }, 1));
+    runner().isSmash = true;
+    ASSERT_TRUE(RunUntil([&] { return anim().TriggerCount("win_1") + anim().TriggerCount("win_2") > 0; }, 3));
+    EXPECT_NEAR(Time::time() - shown, 0.5 + 1.2, 1.5 * dt);
+}
+
 }  // namespace
 }  // namespace rr

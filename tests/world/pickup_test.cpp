@@ -3,10 +3,12 @@
 
 #include "content/templates/block_templates.h"
 #include "platform/engine_store.h"
+#include "platform/engine_time.h"
 #include "runner/player_movement.h"
 #include "tests/world/world_fixture.h"
 #include "vocabulary/pref_keys.h"
 #include "world/coin.h"
+#include "world/coin_fly.h"
 
 namespace rr {
 namespace {
@@ -19,6 +21,24 @@ protected:
         return n;
     }
 };
+
+TEST_F(Pickups, AFlyingCoinGrowsInThreeStepsAQuarterOfASecondApart) {
+    LoadBlock(EmptyRows(20));
+    GameObject& coin = engine->scene()->CreateObject("FlyingCoin");
+    coin.transform().SetLocalScale(Vec3(0.01f));
+    coin.AddComponent<CoinFly>();
+    const double start = Time::time();
+    struct Step {
+        double at;
+        float scale;
+    };
+    const double d = 2 * dt;
+    for (const Step& step : {Step{0.25 - d, 0.01f}, Step{0.25 + d, 0.04f}, Step{0.5 - d, 0.04f}, Step{0.5 + d, 0.06f},
+                             Step{0.75 - d, 0.06f}, Step{0.75 + d, 0.08f}, Step{1.5, 0.08f}}) {
+        ASSERT_TRUE(RunUntil([&] { return Time::time() - start >= step.at; }, 2));
+        EXPECT_EQ(coin.transform().localScale(), Vec3(step.scale)) << step.at;
+    }
+}
 
 TEST_F(Pickups, EachCoinSpinsAtAWholeNumberOfDegreesBetween90And149) {
     std::string rows;

@@ -48,6 +48,14 @@ TEST_F(Scenery, TheCurvedWorldSetsItsValuesWhenItsSceneStarts) {
     EXPECT_EQ(Shader::GetGlobalFloat("_Trimming"), 1);
 }
 
+TEST_F(Scenery, ACurvedWorldLeftAsMadeBendsByTwoAndTrimsBySixHundredths) {
+    CurvedWorld::SetValues(0, 0);
+    LoadScene([](Scene& s) { s.CreateObject("CurvedWorld").AddComponent<CurvedWorld>(); });
+    Frame();
+    EXPECT_EQ(Shader::GetGlobalFloat("_Curvature"), 2);
+    EXPECT_EQ(Shader::GetGlobalFloat("_Trimming"), 0.06f);
+}
+
 TEST_F(Scenery, EachAircraftTakesOneOfThreeHeadingsAndFliesOnAlongIt) {
     std::vector<Aircraft_1*> planes;
     LoadScene([&](Scene& s) {

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace rr {
 namespace fs = std::filesystem;
@@ -36,17 +37,6 @@ bool WriteAll(int fd, const std::string& text) {
     }
     return true;
 }
-
-std::string SyncFolder(const fs::path& folder) {
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) return Failure("open", folder, errno);
-    const bool ok = ::fsync(dir) == 0;
-    const int error = errno;
-    ::close(dir);
-    return ok ? std::string() : Failure("fsync", folder, error);
-}
-
-fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
 // The writer's pid in a leftover's name, or 0 for a name from before temporary names were unique.
 pid_t WriterOf(const std::string& suffix) {
@@ -133,33 +123,55 @@ std::string PosixFileSystem::CreateFolder(const fs::path& folder) {
     return ec ? "cannot create folder " + folder.string() + ": " + ec.message() : std::string();
 }
 
-std::string PosixFileSystem::Replace(const fs::path& file, const std::string& text) {
-    static std::atomic<unsigned> count{0};
-    const fs::path temp = file.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(count++);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return Failure("open", temp, errno);
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+std::string PosixFileSystem::Write(const fs::path& file, const std::string& text) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return Failure("open", file, errno);
+    bool ok = WriteAll(fd, text);
     int error = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         error = errno;
     }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return Failure("write", temp, error);
-    }
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
-        error = errno;
-        ::unlink(temp.c_str());
-        return Failure("rename to", file, error);
-    }
-    // The rename itself is durable only once the folder is synced.
-    return SyncFolder(FolderOf(file));
+    return ok ? std::string() : Failure("write", file, error);
+}
+
+std::string PosixFileSystem::Flush(const fs::path& file) {
+    // fsync reaches every page of the file, whichever descriptor wrote it.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return Failure("open", file, errno);
+    const bool ok = ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    return ok ? std::string() : Failure("fsync", file, error);
 }
 
 std::string PosixFileSystem::Rename(const fs::path& from, const fs::path& to) {
-    if (::rename(from.c_str(), to.c_str()) != 0) return Failure("rename to", to, errno);
-    return SyncFolder(FolderOf(to));
+    return ::rename(from.c_str(), to.c_str()) == 0 ? std::string() : Failure("rename to", to, errno);
+}
+
+std::string PosixFileSystem::FlushFolder(const fs::path& folder) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return Failure("open", folder, errno);
+    const bool ok = ::fsync(dir) == 0;
+    const int error = errno;
+    ::close(dir);
+    return ok ? std::string() : Failure("fsync", folder, error);
+}
+
+void PosixFileSystem::Remove(const fs::path& file) { ::unlink(file.c_str()); }
+
+fs::path PosixFileSystem::TemporaryName(const fs::path& file) {
+    static std::atomic<unsigned> count{0};
+    return file.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(count++);
+}
+
+std::vector<std::string> PosixFileSystem::Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        names.push_back(it->path().filename().string());
+    }
+    return names;
 }
 
 bool PosixFileSystem::Exists(const fs::path& path) {
@@ -187,9 +199,17 @@ FileSystem::LockResult PosixFileSystem::Lock(const fs::path& file) {
     std::lock_guard<std::mutex> guard(SharedLock::Mutex());
     SharedLock::Entry& entry = SharedLock::Held()[key];
     if (entry.users == 0) {
-        const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        // flock needs no write access, so a lock file left by another user still serves. Never
+        // through a symbolic link, and never waiting on a FIFO.
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        struct stat info {};
         if (fd < 0) {
-            result.error = Failure("open", file, errno);
+            result.noFolder = errno == ENOENT || errno == ENOTDIR;
+            result.error = errno == ELOOP ? file.string() + " is a symbolic link, which the game does not follow"
+                                          : Failure("open", file, errno);
+        } else if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            result.error = file.string() + " is not a regular file";
+            ::close(fd);
         } else if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             result.busy = errno == EWOULDBLOCK;
             result.error = result.busy ? file.string() + " is held by another process" : Failure("lock", file, errno);

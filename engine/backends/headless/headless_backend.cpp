@@ -5,12 +5,13 @@
 #include "engine/backends/files/posix_file_system.h"
 #include "engine/core/engine.h"
 #include "engine/session/input_player.h"
+#include "engine/session/input_recorder.h"
 #include "engine/session/session.h"
 #include "engine/session/session_summary.h"
 
 namespace rr {
 
-int RunHeadless(const RunOptions& options) {
+int RunHeadless(const RunOptions& options, const std::string& recordPath) {
     PosixFileSystem files;
     Session session(options, files);
     std::string error;
@@ -18,6 +19,9 @@ int RunHeadless(const RunOptions& options) {
         std::fprintf(stderr, "roostrush: %s\n", error.c_str());
         return session.refused() ? 1 : 2;
     }
+    // Before the first frame, so that a recording that cannot be written plays nothing.
+    InputRecorder recorder;
+    if (!recordPath.empty() && !recorder.Open(recordPath, session.seed(), session.scene(), session.screen())) return 2;
     Engine engine(session.store(), session.seed());
     engine.audio.recordEvents = false;
     if (!session.Start(engine, session.screen())) return 2;
@@ -28,6 +32,7 @@ int RunHeadless(const RunOptions& options) {
         if (options.autoplay) player.PlayLine(options.autoplay(player.busy()));
         InputFrame frame = player.Next(clock);
         const float dt = player.frameSeconds();
+        recorder.Record(dt, frame);
         clock += dt;
         engine.RunFrame(dt, frame);
     }

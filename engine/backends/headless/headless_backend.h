@@ -2,13 +2,15 @@
 // GL, no sound device, and prints the session summary at the end.
 #pragma once
 
+#include <string>
+
 #include "../../engine_only.h"
 #include "engine/session/run_options.h"
 
 namespace rr {
 
-// Returns the process exit status: 0, 1 when another copy of the game holds the data folder,
-// or 2 when the input script cannot be used.
-int RunHeadless(const RunOptions& options);
+// Returns the process exit status: 0, 1 when the data folder cannot be held for this copy, or 2
+// when the input script cannot be used or the recording (`recordPath`, when given) not written.
+int RunHeadless(const RunOptions& options, const std::string& recordPath = {});
 
 }  // namespace rr

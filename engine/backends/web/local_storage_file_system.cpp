@@ -52,6 +52,21 @@ EM_JS(bool, RemoveEntry, (const char* key), {
 });
 // clang-format on
 
+// The keys of every entry, one a line, in *out (to be freed).
+// clang-format off
+EM_JS(void, EntryKeys, (char** out), {
+    let keys = "";
+    try {
+        for (let i = 0; i < window.localStorage.length; ++i) keys += window.localStorage.key(i) + "\n";
+    } catch (e) {
+    }
+    const size = lengthBytesUTF8(keys) + 1;
+    const buffer = _malloc(size);
+    stringToUTF8(keys, buffer, size);
+    HEAPU32[out >> 2] = buffer;
+});
+// clang-format on
+
 class NoLock final : public FileLock {};
 
 }  // namespace
@@ -81,6 +96,32 @@ std::string LocalStorageFileSystem::CreateFolder(const fs::path&) { return {}; }
 std::string LocalStorageFileSystem::Replace(const fs::path& file, const std::string& text) {
     if (SetEntry(file.c_str(), text.c_str())) return {};
     return "the browser refused to store " + file.string() + " (local storage full or switched off)";
+}
+
+std::string LocalStorageFileSystem::Write(const fs::path& file, const std::string& text) { return Replace(file, text); }
+
+std::string LocalStorageFileSystem::Flush(const fs::path&) { return {}; }
+
+std::string LocalStorageFileSystem::FlushFolder(const fs::path&) { return {}; }
+
+void LocalStorageFileSystem::Remove(const fs::path& file) { RemoveEntry(file.c_str()); }
+
+fs::path LocalStorageFileSystem::TemporaryName(const fs::path& file) { return file.string() + ".tmp"; }
+
+std::vector<std::string> LocalStorageFileSystem::Names(const fs::path& folder) {
+    char* keys = nullptr;
+    EntryKeys(&keys);
+    const std::string prefix = folder.string() + "/";
+    std::vector<std::string> names;
+    std::string all = keys;
+    std::free(keys);
+    for (size_t at = 0, end; (end = all.find('\n', at)) != std::string::npos; at = end + 1) {
+        const std::string key = all.substr(at, end - at);
+        if (key.compare(0, prefix.size(), prefix) == 0 && key.find('/', prefix.size()) == std::string::npos) {
+            names.push_back(key.substr(prefix.size()));
+        }
+    }
+    return names;
 }
 
 std::string LocalStorageFileSystem::Rename(const fs::path& from, const fs::path& to) {
