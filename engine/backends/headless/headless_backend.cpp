@@ -5,7 +5,7 @@
 #include "engine/backends/files/posix_file_system.h"
 #include "engine/core/engine.h"
 #include "engine/session/input_player.h"
-#include "engine/session/input_recorder.h"
+#include "engine/backends/files/input_recorder.h"
 #include "engine/session/session.h"
 #include "engine/session/session_summary.h"
 
