@@ -2,12 +2,15 @@
 // every stored key, and what the scene's components report.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace rr {
 
 class Engine;
+class Report;
 
-std::string SessionSummary(Engine& engine, long long frames);
+// `more` adds what the session's player has to say (the autopilot's flights).
+std::string SessionSummary(Engine& engine, long long frames, const std::function<void(Report&)>& more = {});
 
 }  // namespace rr

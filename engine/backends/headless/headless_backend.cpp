@@ -31,7 +31,7 @@ int RunHeadless(const RunOptions& options) {
         clock += dt;
         engine.RunFrame(dt, frame);
     }
-    std::printf("%s\n", SessionSummary(engine, options.frames).c_str());
+    std::printf("%s\n", SessionSummary(engine, options.frames, options.autoplayReport).c_str());
     return 0;
 }
 
