@@ -37,6 +37,17 @@ bool ParseKind(std::string_view s, BlockMap::Kind* out) {
     return false;
 }
 
+bool ParseWeight(std::string_view s, BlockMap::Weight* out) {
+    static const std::pair<std::string_view, BlockMap::Weight> kWeights[] = {
+        {"light", BlockMap::Weight::Light}, {"medium", BlockMap::Weight::Medium}, {"heavy", BlockMap::Weight::Heavy}};
+    for (auto& [name, weight] : kWeights)
+        if (s == name) {
+            *out = weight;
+            return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 bool BlockMap::Parse(std::string_view file, std::string_view text, BlockMap* out, std::string* error) {
@@ -84,6 +95,9 @@ bool BlockMap::Parse(std::string_view file, std::string_view text, BlockMap* out
         } else if (key == "kind") {
             if (!ParseKind(value, &map.kind))
                 return fail("unknown kind \"" + std::string(value) + "\" (obstacle, flight, coins or empty)");
+        } else if (key == "weight") {
+            if (!ParseWeight(value, &map.weight))
+                return fail("unknown weight \"" + std::string(value) + "\" (light, medium or heavy)");
         } else if (key == "car_speed" || key == "car_trigger" || key == "cook_trigger") {
             float* target = key == "car_speed"     ? &map.carSpeed
                             : key == "car_trigger" ? &map.carTrigger
@@ -96,6 +110,7 @@ bool BlockMap::Parse(std::string_view file, std::string_view text, BlockMap* out
         }
     }
     if (!inMap || farFirst.empty()) return fail("no map rows (they follow a line \"map:\")");
+    if (map.kind != Kind::Obstacle && map.weight != Weight::None) return fail("only obstacle blocks have a weight");
     if (static_cast<int>(farFirst.size()) != RowsOf(map.kind))
         return fail("a block of this kind has " + std::to_string(RowsOf(map.kind)) + " rows, this map has " +
                     std::to_string(farFirst.size()));
