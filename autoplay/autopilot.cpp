@@ -75,6 +75,7 @@ std::string Autopilot::Next(bool busy) {
     if (p) {
         Look(*p);
         Recall(*p);
+        NoteRockets(*p);
         if (p->isFlight && !wasFlying_) ++flights_;
         if (p->isSmash && !wasLost_) ++runsLost_;
         wasFlying_ = p->isFlight;
@@ -167,15 +168,16 @@ bool Autopilot::SafeToEnter(const PlayerMovement& p, int lane, float minTime) co
     return l.block / (speed + l.closing) > minTime && l.low > 3 && l.high > 3;
 }
 
+// Each block is looked through once, in the frame it is laid.
+void Autopilot::NoteRockets(const PlayerMovement& p) {
+    if (!p.obsSpawner || p.obsSpawner->CurrentBlocks.empty()) return;
+    GameObject* newest = p.obsSpawner->CurrentBlocks.back().get();
+    if (!newest || newest == newestBlock_.get()) return;
+    newestBlock_ = newest;
+    if (Transform* rocket = newest->transform().Find("Item_Rockets")) rockets_.push_back(&rocket->gameObject());
+}
+
 int Autopilot::RocketLane(const PlayerMovement& p) {
-    // Each block is looked through once, when it is laid.
-    if (p.obsSpawner && !p.obsSpawner->CurrentBlocks.empty()) {
-        GameObject* newest = p.obsSpawner->CurrentBlocks.back().get();
-        if (newest && newest != newestBlock_.get()) {
-            newestBlock_ = newest;
-            if (Transform* rocket = newest->transform().Find("Item_Rockets")) rockets_.push_back(&rocket->gameObject());
-        }
-    }
     const double z = p.transform().position().z;
     std::erase_if(rockets_, [&](const Ref<GameObject>& r) { return !r || r->transform().position().z < z; });
     for (const Ref<GameObject>& r : rockets_) {

@@ -78,7 +78,8 @@ private:
     // Nothing beside the chicken there, nothing at the feet or head soon, and no block within
     // `minTime` seconds.
     bool SafeToEnter(const PlayerMovement& p, int lane, float minTime) const;
-    // The lane of the nearest rocket pack ahead that is worth going for; -1 for none.
+    void NoteRockets(const PlayerMovement& p);
+    // The lane of the nearest rocket pack ahead in view; -1 for none.
     int RocketLane(const PlayerMovement& p);
     // Whether the player acts on `d` (or has missed what it answers).
     bool Acts(const Decision& d);

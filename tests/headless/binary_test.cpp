@@ -61,8 +61,22 @@ TEST_F(HeadlessBinaryTest, TheAutopilotsMinuteOfGameSceneReportsDistanceAndBlock
     const int blocks = summary.value("blocks_laid", -1);
     EXPECT_GE(blocks, static_cast<int>(distance / 80));
     EXPECT_LE(blocks, static_cast<int>(distance / 80) + 2);
+    EXPECT_EQ(summary.value("autoplay_runs_lost", -1), 0);
+    EXPECT_GE(summary.value("autoplay_flights", -1), 0);
     ASSERT_EQ(Run(args + "'" + (temp.Path() / "far").string() + "' --set track.origin_z=1000000"), 0) << err;
     EXPECT_EQ(out, atOrigin);
+}
+
+// The new player's three minutes: it loses, replays and loses again, and the summary counts the
+// lost runs of the whole session, not only the scene's last run.
+TEST_F(HeadlessBinaryTest, TheNewPlayersLostRunsAreCountedOverTheSession) {
+    ASSERT_EQ(
+        Run("--headless --scene Game_Scene --autoplay --autoplay-skill new --seed 2 --frames 10800 --ad-fill never "
+            "--data-dir " +
+            DataDir()),
+        0)
+        << err;
+    EXPECT_GE(nlohmann::json::parse(out).value("autoplay_runs_lost", 0), 2) << out;
 }
 
 TEST_F(HeadlessBinaryTest, WrongOptionEndsWithStatusTwoAndNamesIt) {
