@@ -67,11 +67,11 @@ TEST_F(HeadlessBinaryTest, TheAutopilotsMinuteOfGameSceneReportsDistanceAndBlock
     EXPECT_EQ(out, atOrigin);
 }
 
-// The new player's three minutes: it loses, replays and loses again, and the summary counts the
+// The new player's five minutes: it loses, replays and loses again, and the summary counts the
 // lost runs of the whole session, not only the scene's last run.
 TEST_F(HeadlessBinaryTest, TheNewPlayersLostRunsAreCountedOverTheSession) {
     ASSERT_EQ(
-        Run("--headless --scene Game_Scene --autoplay --autoplay-skill new --seed 2 --frames 10800 --ad-fill never "
+        Run("--headless --scene Game_Scene --autoplay --autoplay-skill new --seed 2 --frames 18000 --ad-fill never "
             "--data-dir " +
             DataDir()),
         0)
