@@ -52,7 +52,8 @@ std::optional<Autopilot::Skill> Autopilot::SkillNamed(const std::string& name) {
 }
 
 Autopilot::Autopilot(Skill skill, uint64_t seed)
-    : skill_(skill), random_((seed * 1000 + static_cast<uint64_t>(skill.missOneIn)) * 0x9E3779B97F4A7C15ULL) {
+    // Its own numbers, apart from the game's: the road stays the seed's road.
+    : skill_(skill), random_(seed * 1000 + static_cast<uint64_t>(skill.missOneIn)) {
     lastBlock_.fill(skill_.view);
 }
 
@@ -140,13 +141,13 @@ void Autopilot::Recall(const PlayerMovement& p) {
     for (int lane = 0; lane < 3; ++lane) {
         const Lane& then = seen.lanes[lane];
         Lane& now = lanes_[lane];
-        auto on = [&](float d, float extra) {
+        auto on = [&](float d) {
             if (d >= far) return far;  // nothing was in view: nothing is known
-            const float left = d - ran - extra;
+            const float left = d - ran;
             return left < -kPassed ? far : std::max(0.0f, left);
         };
-        now.low = on(then.low, 0);
-        now.high = on(then.high, 0);
+        now.low = on(then.low);
+        now.high = on(then.high);
         // A wall or a car is long: one whose near end has been passed still fills its lane.
         now.block = then.block >= far ? far : std::max(0.0f, then.block - ran - then.closing * since);
         now.closing = then.closing;
@@ -191,17 +192,10 @@ int Autopilot::RocketLane(const PlayerMovement& p) {
 bool Autopilot::Acts(const Decision& d) {
     if (d.swipe.empty()) return false;
     if (d.due < 0) return true;  // nothing on the road to miss
-    if (skill_.missOneIn > 0) {
-        // splitmix64: the player's own numbers, apart from the game's.
-        uint64_t x = (random_ += 0x9E3779B97F4A7C15ULL);
-        x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-        x ^= x >> 31;
-        if (x % static_cast<uint64_t>(skill_.missOneIn) == 0) {
-            const Kind kind = d.swipe == "swipe up" ? kJump : d.swipe == "swipe down" ? kDown : kSideways;
-            missedUntil_[kind] = Time::time() + d.due + 0.1;
-            return false;
-        }
+    if (skill_.missOneIn > 0 && random_() % static_cast<uint64_t>(skill_.missOneIn) == 0) {
+        const Kind kind = d.swipe == "swipe up" ? kJump : d.swipe == "swipe down" ? kDown : kSideways;
+        missedUntil_[kind] = Time::time() + d.due + 0.1;
+        return false;
     }
     return true;
 }

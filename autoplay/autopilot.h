@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -86,7 +87,7 @@ private:
     std::string Buttons();
 
     Skill skill_;
-    uint64_t random_;
+    std::mt19937_64 random_;
     Ref<PlayerMovement> runner_;
     std::deque<Sight> sights_;
     std::array<Lane, 3> lanes_{};
