@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace rr {
 
@@ -24,29 +25,23 @@ bool ParseNumber(std::string_view s, float* out) {
     return true;
 }
 
-bool ParseKind(std::string_view s, BlockMap::Kind* out) {
-    static const std::pair<std::string_view, BlockMap::Kind> kKinds[] = {{"obstacle", BlockMap::Kind::Obstacle},
-                                                                         {"flight", BlockMap::Kind::Flight},
-                                                                         {"coins", BlockMap::Kind::Coins},
-                                                                         {"empty", BlockMap::Kind::Empty}};
-    for (auto& [name, kind] : kKinds)
+// The value a table gives `s`; false when it names none.
+template <class T, size_t N>
+bool ParseName(std::string_view s, const std::pair<std::string_view, T> (&names)[N], T* out) {
+    for (auto& [name, value] : names)
         if (s == name) {
-            *out = kind;
+            *out = value;
             return true;
         }
     return false;
 }
 
-bool ParseWeight(std::string_view s, BlockMap::Weight* out) {
-    static const std::pair<std::string_view, BlockMap::Weight> kWeights[] = {
-        {"light", BlockMap::Weight::Light}, {"medium", BlockMap::Weight::Medium}, {"heavy", BlockMap::Weight::Heavy}};
-    for (auto& [name, weight] : kWeights)
-        if (s == name) {
-            *out = weight;
-            return true;
-        }
-    return false;
-}
+const std::pair<std::string_view, BlockMap::Kind> kKinds[] = {{"obstacle", BlockMap::Kind::Obstacle},
+                                                              {"flight", BlockMap::Kind::Flight},
+                                                              {"coins", BlockMap::Kind::Coins},
+                                                              {"empty", BlockMap::Kind::Empty}};
+const std::pair<std::string_view, BlockMap::Weight> kWeights[] = {
+    {"light", BlockMap::Weight::Light}, {"medium", BlockMap::Weight::Medium}, {"heavy", BlockMap::Weight::Heavy}};
 
 }  // namespace
 
@@ -93,10 +88,10 @@ bool BlockMap::Parse(std::string_view file, std::string_view text, BlockMap* out
             if (!value.empty()) return fail("the rows of the map go on the lines after \"map:\"");
             inMap = true;
         } else if (key == "kind") {
-            if (!ParseKind(value, &map.kind))
+            if (!ParseName(value, kKinds, &map.kind))
                 return fail("unknown kind \"" + std::string(value) + "\" (obstacle, flight, coins or empty)");
         } else if (key == "weight") {
-            if (!ParseWeight(value, &map.weight))
+            if (!ParseName(value, kWeights, &map.weight))
                 return fail("unknown weight \"" + std::string(value) + "\" (light, medium or heavy)");
         } else if (key == "car_speed" || key == "car_trigger" || key == "cook_trigger") {
             float* target = key == "car_speed"     ? &map.carSpeed

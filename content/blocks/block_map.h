@@ -31,13 +31,13 @@ namespace rr {
 class BlockMap {
 public:
     enum class Kind { Obstacle, Flight, Coins, Empty };
-    enum class Weight { None, Light, Medium, Heavy };  // None: not an obstacle block
+    enum class Weight { None, Light, Medium, Heavy };  // None: the head names none
     static constexpr double kRowLength = 2;
 
     std::string name;  // the file name without ".block"
     std::string file;
     Kind kind = Kind::Obstacle;
-    Weight weight = Weight::None;  // none where the head names none
+    Weight weight = Weight::None;
     float carSpeed = 9;
     float carTrigger = 36;
     float cookTrigger = 14;
