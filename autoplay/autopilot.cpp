@@ -112,8 +112,9 @@ void Autopilot::Look(const PlayerMovement& p) {
         const DVec3 nose{LaneX(lane), 0, at.z + kNose};
         Lane& l = sight.lanes[lane];
         // A ray that starts inside a wall or a car beside the chicken sees nothing of it: a ray
-        // across the lane tells that the lane is filled right here.
-        if (Physics::Raycast(nose + DVec3(-1, kBodyY, 0), {1, 0, 0}, 2, layers::kWhatIsWall)) {
+        // across the lane tells that the lane is filled right here (in the chicken's own lane
+        // that would be a crash already).
+        if (lane != p.line && Physics::Raycast(nose + DVec3(-1, kBodyY, 0), {1, 0, 0}, 2, layers::kWhatIsWall)) {
             l.low = l.high = l.block = 0;
         } else {
             l.low = Distance(nose, kFeetY);
