@@ -52,9 +52,9 @@ public:
 private:
     // What lies ahead in one lane, from the chicken's nose.
     struct Lane {
-        float low;          // a barrier at the feet (jump)
-        float high;         // something at head height (slide)
-        float block;        // both: a wall or a car (leave the lane)
+        float low = 0;      // a barrier at the feet (jump)
+        float high = 0;     // something at head height (slide)
+        float block = 0;    // both: a wall or a car (leave the lane)
         float closing = 0;  // how fast the block comes nearer, units per second
     };
     // The lanes as seen in one frame, and where and when.
