@@ -29,8 +29,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     rr::RegisterContent();
-    rr::Autopilot autopilot;
-    if (cl.autoplay) cl.run.autoplay = [&autopilot](bool busy) { return autopilot.Next(busy); };
+    rr::Autopilot autopilot(*rr::Autopilot::SkillNamed(cl.autoplaySkill), cl.run.seed);
+    if (cl.autoplay) {
+        cl.run.autoplay = [&autopilot](bool busy) { return autopilot.Next(busy); };
+        cl.run.autoplayReport = [&autopilot](rr::Report& report) { autopilot.Report(report); };
+    }
     if (cl.run.scene.empty()) cl.run.scene = rr::kFirstScene;
 #ifdef RR_HAS_DESKTOP
     if (!cl.headless) {

@@ -4,10 +4,13 @@
 #include <cmath>
 
 #include "platform/engine_physics.h"
+#include "platform/engine_report.h"
+#include "platform/engine_scene.h"
 #include "platform/engine_time.h"
 #include "platform/engine_ui.h"
 #include "runner/player_movement.h"
 #include "vocabulary/layers.h"
+#include "world/obs.h"
 
 namespace rr {
 
@@ -24,14 +27,10 @@ constexpr float kJumpLead = 0.22f;
 constexpr float kSlideLead = 0.22f;
 constexpr float kLeaveLead = 0.9f;
 constexpr float kCrossLead = 0.4f;  // a lane passed through on the way to the one beyond
+// A thing seen ahead and since run past by more than this is behind the chicken.
+constexpr float kPassed = 1;
 
 double LaneX(int lane) { return 2.0 * (lane - 1); }
-
-float Distance(const DVec3& from, float length) {
-    float d = length;
-    Physics::Raycast(from, {0, 0, 1}, length, layers::kWhatIsWall, &d);
-    return d;
-}
 
 bool Shown(const char* name) {
     GameObject* o = FindObject(name);
@@ -40,14 +39,67 @@ bool Shown(const char* name) {
 
 }  // namespace
 
+const Autopilot::Skill Autopilot::kExpert{0, 0, 60};
+// The camera shows about 66 units of road before the fog closes it.
+const Autopilot::Skill Autopilot::kCasual{0.35f, 20, 66};
+const Autopilot::Skill Autopilot::kNew{0.5f, 10, 66};
+
+std::optional<Autopilot::Skill> Autopilot::SkillNamed(const std::string& name) {
+    if (name == "expert") return kExpert;
+    if (name == "casual") return kCasual;
+    if (name == "new") return kNew;
+    return std::nullopt;
+}
+
+Autopilot::Autopilot(Skill skill, uint64_t seed)
+    // Its own numbers, apart from the game's: the road stays the seed's road.
+    : skill_(skill), random_(seed * 1000 + static_cast<uint64_t>(skill.missOneIn)) {
+    lastBlock_.fill(skill_.view);
+}
+
+PlayerMovement* Autopilot::Runner() {
+    if (!runner_) {
+        GameObject* o = FindObject("Player");
+        runner_ = o ? o->GetComponent<PlayerMovement>() : nullptr;
+        if (runner_) {
+            sights_.clear();
+            rockets_.clear();
+            missedUntil_.fill(0);
+            wasFlying_ = wasLost_ = false;
+        }
+    }
+    return runner_.get();
+}
+
 std::string Autopilot::Next(bool busy) {
-    GameObject* playerObject = FindObject("Player");
-    PlayerMovement* p = playerObject ? playerObject->GetComponent<PlayerMovement>() : nullptr;
-    if (p) Look(*p);
+    PlayerMovement* p = Runner();
+    if (p) {
+        Look(*p);
+        Recall(*p);
+        NoteRockets(*p);
+        if (p->isFlight && !wasFlying_) ++flights_;
+        if (p->isSmash && !wasLost_) ++runsLost_;
+        wasFlying_ = p->isFlight;
+        wasLost_ = p->isSmash;
+    }
     // A swipe plays over four frames and the runner acts on it in the third: until it has
     // played the chicken still looks as it did.
     if (busy) return {};
-    return p && !p->isSmash ? Steer(*p) : Buttons();
+    if (!p || p->isSmash) return Buttons();
+    const Decision d = Steer(*p);
+    return Acts(d) ? d.swipe : std::string();
+}
+
+void Autopilot::Report(rr::Report& report) const {
+    report.Set("autoplay_flights", flights_);
+    report.Set("autoplay_runs_lost", runsLost_);
+}
+
+float Autopilot::Distance(const DVec3& nose, float y) const {
+    const DVec3 from = nose + DVec3(0, y, 0);
+    float d = skill_.view;
+    Physics::Raycast(from, {0, 0, 1}, skill_.view, layers::kWhatIsWall, &d);
+    return d;
 }
 
 void Autopilot::Look(const PlayerMovement& p) {
@@ -55,19 +107,51 @@ void Autopilot::Look(const PlayerMovement& p) {
     const float dt = Time::deltaTime();
     const double moved = at.z - lastZ_;
     lastZ_ = at.z;
+    Sight sight{Time::unscaledTime(), Time::time(), at.z, {}};
     for (int lane = 0; lane < 3; ++lane) {
         const DVec3 nose{LaneX(lane), 0, at.z + kNose};
-        Lane& l = lanes_[lane];
-        l.low = Distance(nose + DVec3(0, kFeetY, 0), kFar);
-        l.high = Distance(nose + DVec3(0, kHeadY, 0), kFar);
-        const float body = Distance(nose + DVec3(0, kBodyY, 0), kFar);
-        // Where the feet and the body meet the same thing, it fills the lane.
-        l.block = (body < kFar && std::abs(body - l.low) < 0.6f) ? std::min(body, l.low) : kFar;
-        if (std::abs(body - l.high) < 0.6f && body < l.low - 0.6f) l.block = kFar;  // a bar: slide under
+        Lane& l = sight.lanes[lane];
+        // A ray that starts inside a wall or a car beside the chicken sees nothing of it: a ray
+        // across the lane tells that the lane is filled right here (in the chicken's own lane
+        // that would be a crash already).
+        if (lane != p.line && Physics::Raycast(nose + DVec3(-1, kBodyY, 0), {1, 0, 0}, 2, layers::kWhatIsWall)) {
+            l.low = l.high = l.block = 0;
+        } else {
+            l.low = Distance(nose, kFeetY);
+            l.high = Distance(nose, kHeadY);
+            const float body = Distance(nose, kBodyY);
+            // Where the feet and the body meet the same thing, it fills the lane.
+            l.block = (body < skill_.view && std::abs(body - l.low) < 0.6f) ? std::min(body, l.low) : skill_.view;
+            if (std::abs(body - l.high) < 0.6f && body < l.low - 0.6f) l.block = skill_.view;  // a bar: slide under
+        }
         // A block coming nearer faster than the chicken runs is a car driving at it.
         const float approach = dt > 0 ? static_cast<float>((lastBlock_[lane] - l.block - moved) / dt) : 0;
-        l.closing = l.block < kFar && lastBlock_[lane] < kFar ? std::max(0.0f, approach) : 0;
+        l.closing = l.block < skill_.view && lastBlock_[lane] < skill_.view ? std::max(0.0f, approach) : 0;
         lastBlock_[lane] = l.block;
+    }
+    sights_.push_back(sight);
+    // Keep the newest sight a reaction old and everything after it.
+    while (sights_.size() > 1 && sights_[1].realTime <= sight.realTime - skill_.reactionSeconds) sights_.pop_front();
+}
+
+void Autopilot::Recall(const PlayerMovement& p) {
+    const Sight& seen = sights_.front();
+    const float ran = static_cast<float>(p.transform().position().z - seen.z);
+    const float since = static_cast<float>(Time::time() - seen.gameTime);
+    const float far = skill_.view;
+    for (int lane = 0; lane < 3; ++lane) {
+        const Lane& then = seen.lanes[lane];
+        Lane& now = lanes_[lane];
+        auto on = [&](float d) {
+            if (d >= far) return far;  // nothing was in view: nothing is known
+            const float left = d - ran;
+            return left < -kPassed ? far : std::max(0.0f, left);
+        };
+        now.low = on(then.low);
+        now.high = on(then.high);
+        // A wall or a car is long: one whose near end has been passed still fills its lane.
+        now.block = then.block >= far ? far : std::max(0.0f, then.block - ran - then.closing * since);
+        now.closing = then.closing;
     }
 }
 
@@ -86,25 +170,62 @@ bool Autopilot::SafeToEnter(const PlayerMovement& p, int lane, float minTime) co
     return l.block / (speed + l.closing) > minTime && l.low > 3 && l.high > 3;
 }
 
-std::string Autopilot::Steer(const PlayerMovement& p) {
+// Each block is looked through once, in the frame it is laid.
+void Autopilot::NoteRockets(const PlayerMovement& p) {
+    if (!p.obsSpawner || p.obsSpawner->CurrentBlocks.empty()) return;
+    GameObject* newest = p.obsSpawner->CurrentBlocks.back().get();
+    if (!newest || newest == newestBlock_.get()) return;
+    newestBlock_ = newest;
+    if (Transform* rocket = newest->transform().Find("Item_Rockets")) rockets_.push_back(&rocket->gameObject());
+}
+
+int Autopilot::RocketLane(const PlayerMovement& p) {
+    const double z = p.transform().position().z;
+    std::erase_if(rockets_, [&](const Ref<GameObject>& r) { return !r || r->transform().position().z < z; });
+    for (const Ref<GameObject>& r : rockets_) {
+        const DVec3 at = r->transform().position();
+        if (at.z - z < skill_.view && r->activeInHierarchy())
+            return std::clamp(static_cast<int>(std::lround(at.x / 2)) + 1, 0, 2);
+    }
+    return -1;
+}
+
+bool Autopilot::Acts(const Decision& d) {
+    if (d.swipe.empty()) return false;
+    if (d.due < 0) return true;  // nothing on the road to miss
+    if (skill_.missOneIn > 0 && random_() % static_cast<uint64_t>(skill_.missOneIn) == 0) {
+        const Kind kind = d.swipe == "swipe up" ? kJump : d.swipe == "swipe down" ? kDown : kSideways;
+        missedUntil_[kind] = Time::time() + d.due + 0.1;
+        return false;
+    }
+    return true;
+}
+
+Autopilot::Decision Autopilot::Steer(const PlayerMovement& p) {
     if (p.isFlight || p.isSurprise || !p.canMove) return {};
     const int here = p.line;
     const Lane& l = lanes_[here];
     const float speed = std::max(p.forwardSpeed, 1.0f);
     const bool grounded = p.cc && p.cc->isGrounded();
+    const float far = skill_.view;
     // The swipe reaches the runner two frames after it starts.
     const float lag = 2 * Time::deltaTime();
+    // A kind of swipe whose threat the player has missed stays undone until the threat passes.
+    auto ready = [&](Kind kind) { return Time::time() >= missedUntil_[kind]; };
+    auto sideways = [&](int lane, float due) {
+        return Decision{lane < here ? "swipe left" : "swipe right", std::max(0.0f, due)};
+    };
 
     // A wall or a car ahead: head for the lane where the road stays open longest, through the
     // next one if that is two lanes over and the next one leaves time to cross it.
     auto timeTo = [&](int lane) { return lanes_[lane].block / (speed + lanes_[lane].closing) - lag; };
-    if (timeTo(here) < kLeaveLead) {
+    if (timeTo(here) < kLeaveLead && ready(kSideways)) {
         int best = here;
         for (int lane : {here - 1, here + 1, here - 2, here + 2})
             if (lane >= 0 && lane <= 2 && timeTo(lane) > timeTo(best) + 0.05f) best = lane;
         const int next = here + (best > here ? 1 : -1);
         const float needed = std::abs(best - here) == 2 ? kCrossLead : kLeaveLead * 0.8f;
-        if (best != here && SafeToEnter(p, next, needed)) return next < here ? "swipe left" : "swipe right";
+        if (best != here && SafeToEnter(p, next, needed)) return sideways(next, timeTo(here));
     }
     // Anything ahead: a lane clear for longer is better than a jump or a slide, which can land
     // the chicken right before the next barrier.
@@ -112,24 +233,36 @@ std::string Autopilot::Steer(const PlayerMovement& p) {
         const Lane& o = lanes_[lane];
         return std::min({o.low, o.high, o.block}) / speed - lag;
     };
-    if (clearFor(here) < kLeaveLead)
+    if (clearFor(here) < kLeaveLead && ready(kSideways))
         for (int lane : {here - 1, here + 1})
             if (lane >= 0 && lane <= 2 && clearFor(lane) > clearFor(here) + 0.3f && clearFor(lane) > kLeaveLead &&
                 SafeToEnter(p, lane, kLeaveLead))
-                return lane < here ? "swipe left" : "swipe right";
+                return sideways(lane, clearFor(here));
     // A barrier at the feet: jump it; a bar at head height: slide under it.
     const float lowTime = l.low / speed - lag, highTime = l.high / speed - lag;
-    if (lowTime < kJumpLead && l.low < l.high && grounded) return "swipe up";
-    if (highTime < kSlideLead && l.high < l.low) {
-        if (!grounded) return p.gravity == PlayerMovement::kGroundGravity ? "swipe down" : "";  // drop fast first
-        if (!p.isSliding) return "swipe down";
+    if (lowTime < kJumpLead && l.low < l.high && grounded && ready(kJump)) return {"swipe up", std::max(0.0f, lowTime)};
+    if (highTime < kSlideLead && l.high < l.low && ready(kDown)) {
+        const Decision down{"swipe down", std::max(0.0f, highTime)};
+        if (!grounded) return p.gravity == PlayerMovement::kGroundGravity ? down : Decision{};  // drop fast first
+        if (!p.isSliding) return down;
+    }
+    const bool clearHere = l.block >= far && l.low >= far * 0.5f && l.high >= far * 0.5f;
+    // A rocket pack in a lane beside: go for it while the road there stays open past it.
+    const int rocket = RocketLane(p);
+    if (rocket >= 0) {
+        if (rocket == here || clearFor(here) < kLeaveLead) return {};
+        const int toward = here + (rocket > here ? 1 : -1);
+        const Lane& o = lanes_[toward];
+        if (SafeToEnter(p, toward, kLeaveLead) && o.low > 8 && o.high > 8)
+            return {toward < here ? "swipe left" : "swipe right"};
+        return {};
     }
     // With time to spare, drift back toward the middle, where both ways out stay open.
-    if (here != 1 && l.block >= kFar && l.low >= kFar * 0.5f && l.high >= kFar * 0.5f) {
+    if (here != 1 && clearHere) {
         const int toward = here < 1 ? here + 1 : here - 1;
         const Lane& o = lanes_[toward];
-        if (SafeToEnter(p, toward, kLeaveLead) && o.block >= kFar && o.low > 20 && o.high > 20)
-            return toward < here ? "swipe left" : "swipe right";
+        if (SafeToEnter(p, toward, kLeaveLead) && o.block >= far && o.low > 20 && o.high > 20)
+            return {toward < here ? "swipe left" : "swipe right"};
     }
     return {};
 }

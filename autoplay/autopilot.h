@@ -4,41 +4,100 @@
 // the buttons a person would to play again. What it decides is a line of the input script
 // ("swipe left", "click LoseReplayButton") that the backend plays through the ordinary input
 // path, so the game cannot tell it from a person.
+//
+// Its skill sets how human it plays: a person acts on what they saw a reaction time ago (moving
+// it on by what they know of their own run and of the cars' speeds) and now and then misses a
+// threat altogether, doing nothing about it until it has passed.
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <random>
 #include <string>
+#include <vector>
+
+#include "platform/engine_object.h"
 
 namespace rr {
 
 class PlayerMovement;
+class Report;
 
 class Autopilot {
 public:
+    struct Skill {
+        float reactionSeconds = 0;  // real seconds from seeing to acting
+        int missOneIn = 0;          // one threat in this many goes unanswered; 0: none
+        float view = 60;            // how far down the road it looks
+    };
+    static const Skill kExpert;  // sees everything at once within 60 units, never misses
+    static const Skill kCasual;
+    static const Skill kNew;
+    // "new", "casual" or "expert"; nothing for any other name.
+    static std::optional<Skill> SkillNamed(const std::string& name);
+
+    explicit Autopilot(Skill skill = kExpert, uint64_t seed = 1);
+
     // The input for the frame about to start; empty for none. `busy`: the last swipe or click is
     // still being played.
     std::string Next(bool busy);
 
+    int flights() const { return flights_; }
+    int runsLost() const { return runsLost_; }
+    // The flights and lost runs of the whole session, replays included.
+    void Report(rr::Report& report) const;
+
 private:
     // What lies ahead in one lane, from the chicken's nose.
     struct Lane {
-        float low = kFar;    // a barrier at the feet (jump)
-        float high = kFar;   // something at head height (slide)
-        float block = kFar;  // both: a wall or a car (leave the lane)
-        float closing = 0;   // how fast the block comes nearer, units per second
+        float low = 0;      // a barrier at the feet (jump)
+        float high = 0;     // something at head height (slide)
+        float block = 0;    // both: a wall or a car (leave the lane)
+        float closing = 0;  // how fast the block comes nearer, units per second
     };
-    static constexpr float kFar = 60;
+    // The lanes as seen in one frame, and where and when.
+    struct Sight {
+        double realTime, gameTime, z;
+        std::array<Lane, 3> lanes;
+    };
+    // A swipe and the game seconds until what it answers reaches the chicken (none: it answers
+    // nothing on the road, a drift or a reach for a pickup).
+    struct Decision {
+        std::string swipe;
+        float due = -1;
+    };
+    enum Kind { kSideways, kJump, kDown, kKinds };
 
-    std::string Steer(const PlayerMovement& p);
+    PlayerMovement* Runner();
+    Decision Steer(const PlayerMovement& p);
     void Look(const PlayerMovement& p);
+    // The lanes as the player knows them now: the newest sight at least a reaction old, moved on.
+    void Recall(const PlayerMovement& p);
+    float Distance(const DVec3& nose, float y) const;
     // Nothing beside the chicken there, nothing at the feet or head soon, and no block within
     // `minTime` seconds.
     bool SafeToEnter(const PlayerMovement& p, int lane, float minTime) const;
+    void NoteRockets(const PlayerMovement& p);
+    // The lane of the nearest rocket pack ahead in view; -1 for none.
+    int RocketLane(const PlayerMovement& p);
+    // Whether the player acts on `d` (or has missed what it answers).
+    bool Acts(const Decision& d);
     std::string Buttons();
 
-    std::array<Lane, 3> lanes_;
-    std::array<float, 3> lastBlock_{kFar, kFar, kFar};
+    Skill skill_;
+    std::mt19937_64 random_;
+    Ref<PlayerMovement> runner_;
+    std::deque<Sight> sights_;
+    std::array<Lane, 3> lanes_{};
+    std::array<float, 3> lastBlock_{};
     double lastZ_ = 0;
+    std::array<double, kKinds> missedUntil_{};  // game time until which a kind of swipe is missed
+    Ref<GameObject> newestBlock_;
+    std::vector<Ref<GameObject>> rockets_;
+    bool wasFlying_ = false, wasLost_ = false;
+    int flights_ = 0, runsLost_ = 0;
 };
 
 }  // namespace rr

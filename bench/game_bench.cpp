@@ -6,6 +6,7 @@
 //   game.rss_mb_1min, game.rss_mb_60min: resident memory after 1 and 60 simulated minutes
 //   game.objects_1min, game.objects_60min: scene objects alive in the first and the 60th minute,
 //                          the mean of one count a second (blocks differ in what they carry)
+//   game.flights_per_hour: rocket flights the autopilot took in the hour
 // Then BM_GameFrame times frames of the same run through Google Benchmark.
 #include <benchmark/benchmark.h>
 
@@ -138,5 +139,6 @@ int main(int argc, char** argv) {
     rr::PrintFigure("game.rss_mb_60min", rss60, "MB", 1);
     rr::PrintFigure("game.objects_1min", objects1, "objects", 1);
     rr::PrintFigure("game.objects_60min", objects60, "objects", 1);
+    rr::PrintFigure("game.flights_per_hour", game->pilot.flights(), "flights", 0);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace rr {
 
@@ -24,18 +25,23 @@ bool ParseNumber(std::string_view s, float* out) {
     return true;
 }
 
-bool ParseKind(std::string_view s, BlockMap::Kind* out) {
-    static const std::pair<std::string_view, BlockMap::Kind> kKinds[] = {{"obstacle", BlockMap::Kind::Obstacle},
-                                                                         {"flight", BlockMap::Kind::Flight},
-                                                                         {"coins", BlockMap::Kind::Coins},
-                                                                         {"empty", BlockMap::Kind::Empty}};
-    for (auto& [name, kind] : kKinds)
+// The value a table gives `s`; false when it names none.
+template <class T, size_t N>
+bool ParseName(std::string_view s, const std::pair<std::string_view, T> (&names)[N], T* out) {
+    for (auto& [name, value] : names)
         if (s == name) {
-            *out = kind;
+            *out = value;
             return true;
         }
     return false;
 }
+
+const std::pair<std::string_view, BlockMap::Kind> kKinds[] = {{"obstacle", BlockMap::Kind::Obstacle},
+                                                              {"flight", BlockMap::Kind::Flight},
+                                                              {"coins", BlockMap::Kind::Coins},
+                                                              {"empty", BlockMap::Kind::Empty}};
+const std::pair<std::string_view, BlockMap::Weight> kWeights[] = {
+    {"light", BlockMap::Weight::Light}, {"medium", BlockMap::Weight::Medium}, {"heavy", BlockMap::Weight::Heavy}};
 
 }  // namespace
 
@@ -82,8 +88,11 @@ bool BlockMap::Parse(std::string_view file, std::string_view text, BlockMap* out
             if (!value.empty()) return fail("the rows of the map go on the lines after \"map:\"");
             inMap = true;
         } else if (key == "kind") {
-            if (!ParseKind(value, &map.kind))
+            if (!ParseName(value, kKinds, &map.kind))
                 return fail("unknown kind \"" + std::string(value) + "\" (obstacle, flight, coins or empty)");
+        } else if (key == "weight") {
+            if (!ParseName(value, kWeights, &map.weight))
+                return fail("unknown weight \"" + std::string(value) + "\" (light, medium or heavy)");
         } else if (key == "car_speed" || key == "car_trigger" || key == "cook_trigger") {
             float* target = key == "car_speed"     ? &map.carSpeed
                             : key == "car_trigger" ? &map.carTrigger
@@ -96,6 +105,7 @@ bool BlockMap::Parse(std::string_view file, std::string_view text, BlockMap* out
         }
     }
     if (!inMap || farFirst.empty()) return fail("no map rows (they follow a line \"map:\")");
+    if (map.kind != Kind::Obstacle && map.weight != Weight::None) return fail("only obstacle blocks have a weight");
     if (static_cast<int>(farFirst.size()) != RowsOf(map.kind))
         return fail("a block of this kind has " + std::to_string(RowsOf(map.kind)) + " rows, this map has " +
                     std::to_string(farFirst.size()));

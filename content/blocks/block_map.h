@@ -3,6 +3,10 @@
 //
 //   # comment
 //   kind: obstacle          obstacle | flight | coins | empty
+//   weight: medium          obstacle blocks only (every shipped one names it): light (a breather,
+//                           a choice or two), medium (a few forced moves) or heavy (moves one
+//                           after another, threats in every lane); the spawner draws every block
+//                           alike, so the mix of weights is the mix of the road
 //   car_speed: 9            optional: how fast the started cars drive toward the chicken
 //   car_trigger: 36         optional: how far before a starting car the chicken wakes it
 //   cook_trigger: 14        optional: how far before a cook the chicken wakes him
@@ -27,11 +31,13 @@ namespace rr {
 class BlockMap {
 public:
     enum class Kind { Obstacle, Flight, Coins, Empty };
+    enum class Weight { None, Light, Medium, Heavy };  // None: the head names none
     static constexpr double kRowLength = 2;
 
     std::string name;  // the file name without ".block"
     std::string file;
     Kind kind = Kind::Obstacle;
+    Weight weight = Weight::None;
     float carSpeed = 9;
     float carTrigger = 36;
     float cookTrigger = 14;

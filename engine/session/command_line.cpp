@@ -75,6 +75,11 @@ const Option kOptions[] = {
     {"--screenshot", "FILE", "", [](CommandLine& cl, const std::string& v) { return cl.screenshotPath = v, true; }},
     {"--record", "FILE", "", [](CommandLine& cl, const std::string& v) { return cl.recordPath = v, true; }},
     {"--autoplay", nullptr, "", [](CommandLine& cl, const std::string&) { return cl.autoplay = true; }},
+    {"--autoplay-skill", "new|casual|expert", "new, casual or expert",
+     [](CommandLine& cl, const std::string& v) {
+         cl.autoplaySkill = v;
+         return v == "new" || v == "casual" || v == "expert";
+     }},
     {"--clock", "YYYY-MM-DDTHH:MM:SS", "a local date and time like 2026-12-24T10:00:00",
      [](CommandLine& cl, const std::string& v) {
          return cl.run.clockGiven = LocalClock::Parse(v, &cl.run.clockTicks);

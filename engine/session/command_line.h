@@ -12,10 +12,11 @@ namespace rr {
 struct CommandLine {
     bool headless = false;
     bool help = false;
-    bool autoplay = false;       // the autopilot plays
-    RunOptions run;              // also what the desktop game starts from
-    std::string screenshotPath;  // desktop: render --frames frames and write a PNG
-    std::string recordPath;      // write the session as an input script
+    bool autoplay = false;                 // the autopilot plays
+    std::string autoplaySkill = "expert";  // how well: new, casual or expert
+    RunOptions run;                        // also what the desktop game starts from
+    std::string screenshotPath;            // desktop: render --frames frames and write a PNG
+    std::string recordPath;                // write the session as an input script
     bool framesGiven = false;
     bool screenGiven = false;
 

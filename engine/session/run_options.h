@@ -12,6 +12,8 @@
 
 namespace rr {
 
+class Report;
+
 struct RunOptions {
     std::string scene;
     long long frames = 600;
@@ -23,6 +25,7 @@ struct RunOptions {
     // A player that decides each frame's input as a line of the input script (empty: none);
     // `busy` says the last one is still being played.
     std::function<std::string(bool busy)> autoplay;
+    std::function<void(Report&)> autoplayReport;  // what it adds to the summary
     // Where the local wall clock starts (ticks); without it, the system's local time now.
     bool clockGiven = false;
     uint64_t clockTicks = 0;

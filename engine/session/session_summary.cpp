@@ -57,10 +57,11 @@ const Field kFields[] = {
 
 }  // namespace
 
-std::string SessionSummary(Engine& engine, long long frames) {
+std::string SessionSummary(Engine& engine, long long frames, const std::function<void(Report&)>& more) {
     nlohmann::json j;
     for (const Field& field : kFields) j[field.key] = field.value(engine, frames);
     JsonReport report(j);
+    if (more) more(report);
     engine.scene()->ForEachObject([&](GameObject& o) {
         for (auto& c : o.components()) c->Report(report);
     });

@@ -2,6 +2,7 @@
 // every stored key, and what the scene's components report.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "../engine_only.h"
@@ -9,7 +10,9 @@
 namespace rr {
 
 class Engine;
+class Report;
 
-std::string SessionSummary(Engine& engine, long long frames);
+// `more` adds what the session's player has to say (the autopilot's flights).
+std::string SessionSummary(Engine& engine, long long frames, const std::function<void(Report&)>& more = {});
 
 }  // namespace rr

@@ -61,8 +61,22 @@ TEST_F(HeadlessBinaryTest, TheAutopilotsMinuteOfGameSceneReportsDistanceAndBlock
     const int blocks = summary.value("blocks_laid", -1);
     EXPECT_GE(blocks, static_cast<int>(distance / 80));
     EXPECT_LE(blocks, static_cast<int>(distance / 80) + 2);
+    EXPECT_EQ(summary.value("autoplay_runs_lost", -1), 0);
+    EXPECT_GE(summary.value("autoplay_flights", -1), 0);
     ASSERT_EQ(Run(args + "'" + (temp.Path() / "far").string() + "' --set track.origin_z=1000000"), 0) << err;
     EXPECT_EQ(out, atOrigin);
+}
+
+// The new player's five minutes: it loses, replays and loses again, and the summary counts the
+// lost runs of the whole session, not only the scene's last run.
+TEST_F(HeadlessBinaryTest, TheNewPlayersLostRunsAreCountedOverTheSession) {
+    ASSERT_EQ(
+        Run("--headless --scene Game_Scene --autoplay --autoplay-skill new --seed 2 --frames 18000 --ad-fill never "
+            "--data-dir " +
+            DataDir()),
+        0)
+        << err;
+    EXPECT_GE(nlohmann::json::parse(out).value("autoplay_runs_lost", 0), 2) << out;
 }
 
 TEST_F(HeadlessBinaryTest, WrongOptionEndsWithStatusTwoAndNamesIt) {
@@ -103,9 +117,9 @@ TEST_F(HeadlessBinaryTest, FirstLaunchToTheMenuAndASecondLaunchKeepTheProgress) 
     const std::filesystem::path first = temp.Path() / "first.txt", later = temp.Path() / "later.txt";
     // The lose panel's menu control is pressed once it shows (the clicks before it are skipped).
     WriteText(first,
-              "0.5 click DefaultLoad\n2.0 click StartGame\n12 click LoseMenuButton\n13 click LoseMenuButton\n"
-              "14 click LoseMenuButton\n15 click LoseMenuButton\n18 click Prize\n");
-    ASSERT_EQ(Run("--headless --frames 1200 --clock 2026-12-24T10:00:00 --data-dir " + DataDir() + " --input '" +
+              "0.5 click DefaultLoad\n2.0 click StartGame\n22 click LoseMenuButton\n23 click LoseMenuButton\n"
+              "24 click LoseMenuButton\n25 click LoseMenuButton\n28 click Prize\n");
+    ASSERT_EQ(Run("--headless --frames 1800 --clock 2026-12-24T10:00:00 --data-dir " + DataDir() + " --input '" +
                   first.string() + "'"),
               0)
         << err;
@@ -116,15 +130,15 @@ TEST_F(HeadlessBinaryTest, FirstLaunchToTheMenuAndASecondLaunchKeepTheProgress) 
     EXPECT_EQ(store["NumberLaunch"], 1);
     EXPECT_GT(store["HighScore"].get<int>(), 0);
     EXPECT_EQ(store["numberOfCoins"], 200) << "the chest's prize on a run without coins";
-    // Opened 18 s after 10:00:00, to within a frame.
+    // Opened 28 s after 10:00:00, to within a frame.
     const uint64_t opened = std::stoull(store["LastChestOpen"].get<std::string>());
-    EXPECT_NEAR(static_cast<double>(opened - 639337032000000000ull) / 1e7, 18, 0.05);
+    EXPECT_NEAR(static_cast<double>(opened - 639337032000000000ull) / 1e7, 28, 0.05);
     EXPECT_FALSE(one["chest_ready"].get<bool>());
     EXPECT_EQ(one["menu_coins"], "200");
 
     // The clock moves on: waiting a second after the launch, ready once it jumps ahead.
     WriteText(later, "2.5 clock +10\n");
-    ASSERT_EQ(Run("--headless --frames 180 --clock 2026-12-24T10:00:19 --data-dir " + DataDir() + " --input '" +
+    ASSERT_EQ(Run("--headless --frames 180 --clock 2026-12-24T10:00:29 --data-dir " + DataDir() + " --input '" +
                   later.string() + "'"),
               0)
         << err;
@@ -147,9 +161,9 @@ TEST_F(HeadlessBinaryTest, CoinsWonOnTheWheelBuyClothesThatARelaunchStillWears) 
     const std::filesystem::path script = temp.Path() / "wheel.txt";
     // The loss shows an advert first; the lose panel's wheel button follows its closing.
     WriteText(script,
-              "7 click AdCloseButton\n8.5 click FortuneButton\n9.5 click AdCloseButton\n11 click TurnButton\n"
-              "16.5 click Close\n19 click Store\n20 click Buy_Glasses\n21 click Button_Glasses\n");
-    ASSERT_EQ(Run("--headless --frames 1380 --scene Game_Scene --data-dir " + DataDir() + " --input '" +
+              "20 click AdCloseButton\n21.5 click FortuneButton\n22.5 click AdCloseButton\n24 click TurnButton\n"
+              "29.5 click Close\n32 click Store\n33 click Buy_Glasses\n34 click Button_Glasses\n");
+    ASSERT_EQ(Run("--headless --frames 2160 --scene Game_Scene --data-dir " + DataDir() + " --input '" +
                   script.string() + "'"),
               0)
         << err;
@@ -201,10 +215,13 @@ TEST_F(HeadlessBinaryTest, RecordingAHeadlessSessionReplaysToTheSameRun) {
                   (temp.Path() / "a").string() + "'"),
               0)
         << err;
-    const std::string played = out;
+    // The replay is the same run, but it is not the autopilot's: only the autopilot's own counts differ.
+    nlohmann::json played = nlohmann::json::parse(out);
+    played.erase("autoplay_flights");
+    played.erase("autoplay_runs_lost");
     ASSERT_EQ(Run("--headless --input '" + recording + "'" + frames + (temp.Path() / "b").string() + "'"), 0) << err;
-    EXPECT_EQ(out, played);
-    EXPECT_NE(played.find("\"scene\":\"Game_Scene\""), std::string::npos) << played;
+    EXPECT_EQ(nlohmann::json::parse(out), played);
+    EXPECT_EQ(played["scene"], "Game_Scene");
 
     EXPECT_EQ(Run("--headless --record '" + (temp.Path() / "no" / "run.txt").string() + "' --data-dir " + DataDir()),
               2);

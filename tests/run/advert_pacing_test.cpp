@@ -207,9 +207,10 @@ TEST_P(RunAdvertIntervalZero, AdvertIsDueAtEveryLossOnceLoaded) {
     EXPECT_EQ(engine->ads.shownCount(), c.advert ? 2 : 0);
 }
 
-// Loaded one second into the scene, or only after the loss decision (about 5.5 s in).
+// Loaded one second into the scene, or only after the loss decision (an idle chicken's run on the
+// endless road ends within 30 s).
 INSTANTIATE_TEST_SUITE_P(RunLatency, RunAdvertIntervalZero,
-                         ::testing::Values(IntervalZero{1, true}, IntervalZero{10, false}));
+                         ::testing::Values(IntervalZero{1, true}, IntervalZero{40, false}));
 
 struct FortuneCase {
     double latency;

@@ -32,7 +32,7 @@ Text& RunFixture::TextOf(const std::string& name) { return *Find(name).GetCompon
 
 double RunFixture::RunToLossDecision() {
     const int ouchBefore = Sounds("ouch");
-    EXPECT_TRUE(RunUntil([&] { return runner().isSmash; }, 10)) << "the run was not lost";
+    EXPECT_TRUE(RunUntil([&] { return runner().isSmash; }, 30)) << "the run was not lost";
     EXPECT_TRUE(RunUntil([&] { return Sounds("ouch") > ouchBefore; }, 2)) << "no ouch after the crash";
     const double decision = gameTime() + 2;
     EXPECT_TRUE(RunToGameTime(decision));

@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WrongCase{"SetOverflow", {"--set", "ads.latency=1e999"}, "--set needs"},
                       WrongCase{"SetNoKey", {"--set", "=1"}, "--set needs"},
                       WrongCase{"NoValue", {"--scene"}, "--scene needs a value"},
+                      WrongCase{
+                          "UnknownSkill", {"--autoplay-skill", "pro"}, "--autoplay-skill needs new, casual or expert"},
                       WrongCase{"ClockNoTime", {"--clock", "2026-12-24"}, "--clock needs a local date and time"},
                       WrongCase{"UnknownWithEscapes", {"--\x1b[31mred"}, "unknown option \"--\\x1b[31mred\""},
                       WrongCase{"ValueWithEscapes", {"--frames", "\x1b[2J"}, "not \"\\x1b[2J\""}),

@@ -50,6 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
                "content/blocks/bad.block:1: \"car_speed\" needs a number from 0 to 1000, found \"fast\""},
         BadMap{"NumberTooLarge", "cook_trigger: 1e9\n",
                "content/blocks/bad.block:1: \"cook_trigger\" needs a number from 0 to 1000, found \"1e9\""},
+        BadMap{"UnknownWeight", "weight: crushing\n",
+               "content/blocks/bad.block:1: unknown weight \"crushing\" (light, medium or heavy)"},
+        BadMap{"WeightOfACoinBlock", "kind: coins\nweight: light\nmap:\n. . .\n",
+               "content/blocks/bad.block:4: only obstacle blocks have a weight"},
         BadMap{"UnknownKey", "colour: red\n", "content/blocks/bad.block:1: unknown key \"colour\""},
         BadMap{"NoColon", "kind obstacle\n", "content/blocks/bad.block:1: expected \"key: value\" or \"map:\""},
         BadMap{"NoRows", "kind: empty\n", "content/blocks/bad.block:1: no map rows (they follow a line \"map:\")"},
@@ -60,9 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BlockMaps, AMapReadsNearestRowFirstAndRunsOfWallsAndCarsAreOnePiece) {
     BlockMap map;
     std::string error;
-    const std::string text = "kind: obstacle\ncar_speed: 7.5\nmap:\nW . R\nW . .\n" + Rows(36) + "D . .\nD o <\n";
+    const std::string text =
+        "kind: obstacle\nweight: heavy\ncar_speed: 7.5\nmap:\nW . R\nW . .\n" + Rows(36) + "D . .\nD o <\n";
     ASSERT_TRUE(BlockMap::Parse("dir/sample.block", text, &map, &error)) << error;
     EXPECT_EQ(map.name, "sample");
+    EXPECT_EQ(map.weight, BlockMap::Weight::Heavy);
     EXPECT_FLOAT_EQ(map.carSpeed, 7.5f);
     EXPECT_DOUBLE_EQ(map.length(), 80);
     EXPECT_EQ(map.rows.front()[2], '<');
@@ -100,6 +106,17 @@ TEST(BlockMaps, TheContentHoldsEveryKindOfBlockAndEveryKindOfThing) {
     for (const BlockMap* map : BlockMapsOf(BlockMap::Kind::Obstacle))
         for (const auto& row : map->rows) cells.insert(row.begin(), row.end());
     for (char c : std::string("o*LHWCDR<>^")) EXPECT_TRUE(cells.count(c)) << "no obstacle block has '" << c << "'";
+}
+
+// The road mixes breathers and hard stretches: every obstacle block says which it is, and there
+// are blocks of each weight.
+TEST(BlockMaps, EveryObstacleBlockNamesItsWeightAndEveryWeightIsThere) {
+    std::set<BlockMap::Weight> weights;
+    for (const BlockMap* map : BlockMapsOf(BlockMap::Kind::Obstacle)) {
+        EXPECT_NE(map->weight, BlockMap::Weight::None) << map->file << " names no weight";
+        weights.insert(map->weight);
+    }
+    EXPECT_EQ(weights, (std::set{BlockMap::Weight::Light, BlockMap::Weight::Medium, BlockMap::Weight::Heavy}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // start pace and at the pace after ten minutes, at 30 to 300 frames per second.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "content/blocks/fairness_checker.h"
@@ -32,19 +33,37 @@ TEST(Fairness, EveryObstacleBlockHasAWayThroughFromEveryLane) {
     for (const BlockMap* b : blocks) ExpectPassable({b});
 }
 
+// The sanitizer build walks some twenty times slower and is there for memory faults, not for
+// the road: it follows each block with a few others (a different few for each block), the plain
+// build with every other block.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr size_t kFollowersChecked = 3;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr size_t kFollowersChecked = 3;
+#else
+constexpr size_t kFollowersChecked = SIZE_MAX;
+#endif
+#else
+constexpr size_t kFollowersChecked = SIZE_MAX;
+#endif
+
 // Where one block meets the next: the paths through the first block as they stand a little
 // before its end go on into the second, at the slowest and the fastest frame times, until a clear
 // stretch past the meeting (from there on the walk is the second block's own).
 TEST(Fairness, EveryPairOfBlocksThatCanFollowEachOtherHasAWayThrough) {
     const auto blocks = BlockMapsOf(BlockMap::Kind::Obstacle);
+    const size_t n = blocks.size();
     const float dts[] = {FairnessChecker::kPaces[0] / 300, FairnessChecker::kPaces[1] / 30};
-    for (const BlockMap* a : blocks) {
+    for (size_t i = 0; i < n; ++i) {
+        const BlockMap* a = blocks[i];
         const FairnessChecker first({a});
         for (float dt : dts)
             for (int lane = 0; lane < 3; ++lane) {
                 const auto paths = first.PathsAt(lane, dt, a->length() - 24);
-                for (const BlockMap* b : blocks) {
-                    if (a == b) continue;  // the spawner never lays one block twice running
+                // The spawner never lays one block twice running: the followers start one on.
+                for (size_t k = 1; k < n && k <= kFollowersChecked; ++k) {
+                    const BlockMap* b = blocks[(i + k) % n];
                     const FairnessChecker pair({a, b});
                     const FairnessChecker::Result r = pair.WalkFrom(*paths, a->length());
                     EXPECT_TRUE(r.passable) << pair.Describe(r, lane, dt);

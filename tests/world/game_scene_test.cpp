@@ -19,8 +19,8 @@ protected:
         engine = std::make_unique<Engine>(store, seed);
         Load(scene, originZ);
     }
-    void Autoplay() {
-        pilot = std::make_unique<Autopilot>();
+    void Autoplay(Autopilot::Skill skill = Autopilot::kExpert, uint64_t seed = 1) {
+        pilot = std::make_unique<Autopilot>(skill, seed);
         autoplay = [this](bool busy) { return pilot->Next(busy); };
     }
     // What a long run leaves behind: the blocks the spawners hold, and the objects and colliders
@@ -74,6 +74,31 @@ TEST_F(GameScene, TheAutopilotSurvivesThreeMinutesInNineSeedsOfTen) {
         RecordProperty("lost_at_seed_" + std::to_string(seed), std::to_string(lost));
     }
     EXPECT_GE(survived, 9);
+}
+
+// The human models play the same run for the same seed, and lose it where the expert goes on.
+TEST_F(GameScene, ThePlayerModelsRepeatTheirRunsAndLoseBeforeTheExpert) {
+    dt = 1 / 60.0f;
+    for (uint64_t seed : {3, 4}) {
+        std::vector<double> losses;
+        for (const Autopilot::Skill& skill : {Autopilot::kNew, Autopilot::kNew, Autopilot::kExpert}) {
+            Autoplay(skill, seed);
+            LoadWithSeed(seed);
+            losses.push_back(GameTimeToLoss(240));
+        }
+        EXPECT_EQ(losses[0], losses[1]) << "seed " << seed;
+        EXPECT_LT(losses[0], 240) << "seed " << seed;
+        EXPECT_EQ(losses[2], 240) << "seed " << seed;
+    }
+}
+
+// The autopilot steers for a rocket pack it can reach: in ten minutes of its run it flies.
+TEST_F(GameScene, TheAutopilotTakesARocketPack) {
+    dt = 1 / 60.0f;
+    Autoplay();
+    LoadWithSeed(1);
+    RunUntil([&] { return pilot->flights() > 0 || runner().isSmash; }, 600);
+    EXPECT_GT(pilot->flights(), 0);
 }
 
 // Two minutes of the autopilot's run (rays, colliders, coins, cars and the pace) end the same to the

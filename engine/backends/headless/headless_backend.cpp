@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "engine/backends/files/input_recorder.h"
 #include "engine/backends/files/posix_file_system.h"
 #include "engine/core/engine.h"
 #include "engine/session/input_player.h"
-#include "engine/backends/files/input_recorder.h"
 #include "engine/session/session.h"
 #include "engine/session/session_summary.h"
 
@@ -36,7 +36,7 @@ int RunHeadless(const RunOptions& options, const std::string& recordPath) {
         clock += dt;
         engine.RunFrame(dt, frame);
     }
-    std::printf("%s\n", SessionSummary(engine, options.frames).c_str());
+    std::printf("%s\n", SessionSummary(engine, options.frames, options.autoplayReport).c_str());
     return 0;
 }
 
