@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frontend/mm_manager.h"
+#include "platform/engine_settings.h"
 #include "platform/engine_store.h"
 #include "run/pref_keys.h"
 
@@ -36,6 +37,27 @@ float SettingsPanel_MM::EffectsDecibels() {
 }
 bool SettingsPanel_MM::Vibration() { return Flag(PrefKeys::kVibration, true); }
 bool SettingsPanel_MM::LeftHanded() { return Flag(PrefKeys::kLeftHanded, false); }
+bool SettingsPanel_MM::ReducedMotion() {
+    return Flag(PrefKeys::kReducedMotion, Settings::GetNumber(Settings::kSystemReducedMotion, 0) == 1);
+}
+bool SettingsPanel_MM::HighContrast() { return Flag(PrefKeys::kHighContrast, false); }
+
+SettingsPanel_MM::Graphics SettingsPanel_MM::GraphicsQuality() {
+    const int32_t stored = Prefs().GetInt(PrefKeys::kGraphics, 0);
+    return stored == 1 || stored == 2 ? static_cast<Graphics>(stored) : Graphics::Auto;
+}
+
+const char* SettingsPanel_MM::GraphicsCaption(Graphics quality) {
+    switch (quality) {
+        case Graphics::Sharp:
+            return "Sharp";
+        case Graphics::Fast:
+            return "Fast";
+        case Graphics::Auto:
+            break;
+    }
+    return "Auto";
+}
 
 int32_t SettingsPanel_MM::Step(int32_t db, int direction) {
     if (direction > 0) return db <= kSilentDb ? kQuietestDb : std::min(db + kStepDb, kLoudestDb);
@@ -60,13 +82,21 @@ void SettingsPanel_MM::MusicQuieter() { ChangeLevel(PrefKeys::kMusicVolume, kDef
 void SettingsPanel_MM::EffectsLouder() { ChangeLevel(PrefKeys::kEffectsVolume, kDefaultEffectsDb, 1); }
 void SettingsPanel_MM::EffectsQuieter() { ChangeLevel(PrefKeys::kEffectsVolume, kDefaultEffectsDb, -1); }
 
-void SettingsPanel_MM::VibrationOnOff() {
-    Prefs().SetInt(PrefKeys::kVibration, Vibration() ? 0 : 1);
+void SettingsPanel_MM::Flip(const char* key, bool on) {
+    Prefs().SetInt(key, on ? 0 : 1);
     Refresh();
 }
 
-void SettingsPanel_MM::LeftHandedOnOff() {
-    Prefs().SetInt(PrefKeys::kLeftHanded, LeftHanded() ? 0 : 1);
+void SettingsPanel_MM::VibrationOnOff() { Flip(PrefKeys::kVibration, Vibration()); }
+
+void SettingsPanel_MM::LeftHandedOnOff() { Flip(PrefKeys::kLeftHanded, LeftHanded()); }
+
+void SettingsPanel_MM::ReducedMotionOnOff() { Flip(PrefKeys::kReducedMotion, ReducedMotion()); }
+
+void SettingsPanel_MM::HighContrastOnOff() { Flip(PrefKeys::kHighContrast, HighContrast()); }
+
+void SettingsPanel_MM::NextGraphics() {
+    Prefs().SetInt(PrefKeys::kGraphics, (static_cast<int32_t>(GraphicsQuality()) + 1) % 3);
     Refresh();
 }
 
@@ -75,6 +105,9 @@ void SettingsPanel_MM::Refresh() {
     if (effectsBar) effectsBar->value = BarValue(Level(PrefKeys::kEffectsVolume, kDefaultEffectsDb));
     if (vibrationText) vibrationText->text = Vibration() ? "On" : "Off";
     if (leftHandedText) leftHandedText->text = LeftHanded() ? "On" : "Off";
+    if (reducedMotionText) reducedMotionText->text = ReducedMotion() ? "On" : "Off";
+    if (highContrastText) highContrastText->text = HighContrast() ? "On" : "Off";
+    if (graphicsText) graphicsText->text = GraphicsCaption(GraphicsQuality());
 }
 
 }  // namespace rr

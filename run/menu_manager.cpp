@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "frontend/scene_names.h"
+#include "frontend/settings_panel_mm.h"
 #include "platform/engine_scene.h"
 #include "platform/engine_store.h"
 #include "platform/engine_time.h"
@@ -199,7 +200,7 @@ Routine MenuManager::CheckTimePlayInGame() {
 }
 
 void MenuManager::ShakeCamera() {
-    if (anim) anim->SetTrigger("isShake");
+    if (anim && !SettingsPanel_MM::ReducedMotion()) anim->SetTrigger("isShake");
 }
 
 void MenuManager::PlayUIoff() {

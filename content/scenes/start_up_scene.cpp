@@ -44,10 +44,11 @@ void BuildStartUpScene(Scene& scene) {
     GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<Canvas>();
     style::Title(canvas, 620);
-    GameObject& bar = ui::Rect(canvas, "slider", {{0.5f, 0}, {0, 260}, {820, 70}});
+    // Placed from the middle, as the terms card is, so the card hides them on any screen.
+    GameObject& bar = ui::Rect(canvas, "slider", {{0.5f, 0.5f}, {0, -700}, {820, 70}});
     auto& slider = bar.AddComponent<ProgressBar>();
     slider.fill = style::kGold;
-    ui::Label(canvas, "LoadingLabel", {{0.5f, 0}, {0, 370}, {820, 80}}, "Loading...", 58);
+    ui::Label(canvas, "LoadingLabel", {{0.5f, 0.5f}, {0, -590}, {820, 80}}, "Loading...", 58);
 
     auto& manager = scene.CreateObject("Loading_Manager").AddComponent<Loading_Manager>();
     manager.slider = &slider;

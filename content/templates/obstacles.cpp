@@ -4,6 +4,7 @@
 
 #include "content/layers.h"
 #include "content/templates/model_attach.h"
+#include "frontend/settings_panel_mm.h"
 #include "platform/engine_physics.h"
 
 namespace rr::obstacles {
@@ -15,10 +16,14 @@ GameObject& Solid(GameObject& parent, const std::string& name, const SolidBox& s
     o.transform().SetLocalPosition(solid.centre);
     auto& box = o.AddComponent<BoxCollider>();
     box.size = solid.size;
-    AttachModel(o, model, solid.size);
+    AttachModel(o, ObstacleLook(model).c_str(), solid.size);
     return o;
 }
 }  // namespace
+
+std::string ObstacleLook(const std::string& model) {
+    return SettingsPanel_MM::HighContrast() ? model + "_contrast" : model;
+}
 
 double LaneX(int lane) { return 2.0 * (lane - 1); }
 

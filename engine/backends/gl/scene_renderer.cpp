@@ -94,7 +94,7 @@ const SceneRenderer::GpuModel* SceneRenderer::Resolve(const std::string& name) {
     return it->second.mesh.Valid() ? &it->second : nullptr;
 }
 
-const Camera* SceneRenderer::FindCamera(Scene& scene, FrameSettings& frame) const {
+const Camera* SceneRenderer::FindCamera(Scene& scene, float aspect, FrameSettings& frame) const {
     const Camera* best = nullptr;
     const DirectionalLight* light = nullptr;
     scene.ForEachObject([&](GameObject& o) {
@@ -115,7 +115,7 @@ const Camera* SceneRenderer::FindCamera(Scene& scene, FrameSettings& frame) cons
     const Transform& t = best->transform();
     frame.camera.position = t.position();
     frame.camera.rotation = glm::quat(t.rotation());
-    frame.camera.fovYDegrees = best->fieldOfView;
+    frame.camera.fovYDegrees = best->FieldOfViewFor(aspect);
     frame.camera.nearPlane = best->nearClip;
     frame.camera.farPlane = best->farClip;
     const glm::vec3 background = ToVec3(best->background);
@@ -146,11 +146,11 @@ void SceneRenderer::Render(Engine& engine, glm::ivec2 framebuffer) {
     for (const auto& [name, value] : engine.shaderGlobals) renderer_.SetGlobalFloat(name, value);
     FrameSettings frame;
     Scene* scene = engine.scene();
-    const Camera* camera = scene != nullptr ? FindCamera(*scene, frame) : nullptr;
+    const float aspect = static_cast<float>(framebuffer.x) / static_cast<float>(framebuffer.y);
+    const Camera* camera = scene != nullptr ? FindCamera(*scene, aspect, frame) : nullptr;
     renderer_.BeginFrame(frame, framebuffer);
     if (camera != nullptr) {
         cullingMask_ = camera->cullingMask;
-        const float aspect = static_cast<float>(framebuffer.x) / static_cast<float>(framebuffer.y);
         const glm::vec2 bend(renderer_.GetGlobalFloat("_Curvature"), renderer_.GetGlobalFloat("_Trimming"));
         view_ = ViewVolume(frame.camera, aspect, std::min(frame.fogEnd, frame.camera.farPlane), bend);
         collisions_ = &engine.physics.world();
@@ -198,8 +198,8 @@ void SceneRenderer::DrawWorld(Scene& scene) {
             } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(component.get())) {
                 const glm::dvec3 origin = o.transform().position();
                 if (!effect->isPlaying() || !view_.Visible(origin, 2.0f)) continue;
-                const EffectState state{effect->kind, ToVec(effect->color), effect->age(), effect->duration,
-                                        effect->playCount()};
+                const EffectState state{effect->kind,     ToVec(effect->color), effect->age(),
+                                        effect->duration, effect->playCount(),  effect->flash};
                 AppendEffectParticles(state, origin, particles_);
             }
         }
