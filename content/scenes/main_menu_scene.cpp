@@ -155,7 +155,8 @@ void BuildMainMenuScene(Scene& scene) {
     manager.MMcanvas = &canvas;
     BuildMenuCanvas(manager, canvas);
 
-    manager.shop = &BuildShopPanel(scene, manager, *farm.animator->gameObject().GetComponent<SkinnedMeshRenderer>());
+    manager.shop =
+        &BuildShopPanel(scene, manager, *farm.animator->gameObject().GetComponent<SkinnedMeshRenderer>(), *farm.camera);
     manager.RatePanel = &BuildRatePanel(scene, manager);
     BuildSettingsPanel(scene, manager, *canvas.FindInChildren("Settings")->GetComponent<Button>());
 }
