@@ -25,9 +25,9 @@ GameObject& BuildConditionsPanel(Scene& scene, Loading_Manager& manager) {
     for (int i = 0; i < 3; ++i)
         ui::Label(card, "Line" + std::to_string(i + 1), {{0.5f, 1}, {0, -250.0f - 64.0f * i}, {860, 60}}, lines[i], 44,
                   style::kInkSoft);
-    ui::MakeButton(card, "Open_TermsAndConditions", {{0.5f, 0.5f}, {0, -10}, {640, 120}}, "Terms of Use", style::kLink,
+    ui::MakeButton(card, "Open_TermsAndConditions", {{0.5f, 0.5f}, {0, -20}, {640, 140}}, "Terms of Use", style::kLink,
                    [&manager] { manager.Open_TermsAndConditions(); });
-    ui::MakeButton(card, "Open_PrivacyPolicy", {{0.5f, 0.5f}, {0, -170}, {640, 120}}, "Privacy Policy", style::kLink,
+    ui::MakeButton(card, "Open_PrivacyPolicy", {{0.5f, 0.5f}, {0, -190}, {640, 140}}, "Privacy Policy", style::kLink,
                    [&manager] { manager.Open_PrivacyPolicy(); });
     ui::MakeButton(card, "DefaultLoad", {{0.5f, 0}, {0, 150}, {700, 170}}, "Accept", style::kGreen, [&manager] {
         manager.HideConditions();
