@@ -60,7 +60,7 @@ void Digit(std::vector<Bar>& bars, int digit, float x, float w, float h) {
 // the pointer shows its prize upright.
 Mesh PrizeLabel(int prize) {
     const std::string digits = std::to_string(prize);
-    constexpr float w = 0.15f, h = 0.3f, step = 0.2f, baseline = 1.5f;
+    constexpr float w = 0.15f, h = 0.3f, step = 0.19f, baseline = 1.55f;
     const float length = step * static_cast<float>(digits.size()) - (step - w);
     std::vector<Bar> bars;
     for (size_t i = 0; i < digits.size(); ++i) Digit(bars, digits[i] - '0', step * static_cast<float>(i), w, h);
