@@ -31,7 +31,7 @@ constexpr Offer kOffers[ClothingCatalogue::kCount] = {
 constexpr Vec2 kCardSize{208, 440};
 constexpr float kCardGap = 8;
 constexpr int kColumns = 5;
-constexpr float kGridPadding = 14;
+constexpr float kGridPadding = 4;  // the grid spans the reference width
 
 // The selection operations, in catalogue order.
 constexpr void (Chicken_Clothes::*kSelect[ClothingCatalogue::kCount])() = {
