@@ -32,6 +32,23 @@ float SettingsPanel_MM::MusicDecibels() { return static_cast<float>(Level(PrefKe
 float SettingsPanel_MM::EffectsDecibels() {
     return static_cast<float>(Level(PrefKeys::kEffectsVolume, kDefaultEffectsDb));
 }
+SettingsPanel_MM::Graphics SettingsPanel_MM::GraphicsQuality() {
+    const int32_t stored = Prefs().GetInt(PrefKeys::kGraphics, 0);
+    return stored == 1 || stored == 2 ? static_cast<Graphics>(stored) : Graphics::Auto;
+}
+
+const char* SettingsPanel_MM::GraphicsCaption(Graphics quality) {
+    switch (quality) {
+        case Graphics::Sharp:
+            return "Sharp";
+        case Graphics::Fast:
+            return "Fast";
+        case Graphics::Auto:
+            break;
+    }
+    return "Auto";
+}
+
 int32_t SettingsPanel_MM::Step(int32_t db, int direction) {
     if (direction > 0) return db <= kSilentDb ? kQuietestDb : std::min(db + kStepDb, kLoudestDb);
     return db - kStepDb < kQuietestDb ? kSilentDb : db - kStepDb;
@@ -55,13 +72,21 @@ void SettingsPanel_MM::MusicQuieter() { ChangeLevel(PrefKeys::kMusicVolume, kDef
 void SettingsPanel_MM::EffectsLouder() { ChangeLevel(PrefKeys::kEffectsVolume, kDefaultEffectsDb, 1); }
 void SettingsPanel_MM::EffectsQuieter() { ChangeLevel(PrefKeys::kEffectsVolume, kDefaultEffectsDb, -1); }
 
-void SettingsPanel_MM::VibrationOnOff() {
-    Prefs().SetInt(PrefKeys::kVibration, PlayerSettings::Vibration() ? 0 : 1);
+void SettingsPanel_MM::Flip(const char* key, bool on) {
+    Prefs().SetInt(key, on ? 0 : 1);
     Refresh();
 }
 
-void SettingsPanel_MM::LeftHandedOnOff() {
-    Prefs().SetInt(PrefKeys::kLeftHanded, PlayerSettings::LeftHanded() ? 0 : 1);
+void SettingsPanel_MM::VibrationOnOff() { Flip(PrefKeys::kVibration, PlayerSettings::Vibration()); }
+
+void SettingsPanel_MM::LeftHandedOnOff() { Flip(PrefKeys::kLeftHanded, PlayerSettings::LeftHanded()); }
+
+void SettingsPanel_MM::ReducedMotionOnOff() { Flip(PrefKeys::kReducedMotion, PlayerSettings::ReducedMotion()); }
+
+void SettingsPanel_MM::HighContrastOnOff() { Flip(PrefKeys::kHighContrast, PlayerSettings::HighContrast()); }
+
+void SettingsPanel_MM::NextGraphics() {
+    Prefs().SetInt(PrefKeys::kGraphics, (static_cast<int32_t>(GraphicsQuality()) + 1) % 3);
     Refresh();
 }
 
@@ -70,6 +95,9 @@ void SettingsPanel_MM::Refresh() {
     if (effectsBar) effectsBar->value = BarValue(Level(PrefKeys::kEffectsVolume, kDefaultEffectsDb));
     if (vibrationText) vibrationText->text = PlayerSettings::Vibration() ? "On" : "Off";
     if (leftHandedText) leftHandedText->text = PlayerSettings::LeftHanded() ? "On" : "Off";
+    if (reducedMotionText) reducedMotionText->text = PlayerSettings::ReducedMotion() ? "On" : "Off";
+    if (highContrastText) highContrastText->text = PlayerSettings::HighContrast() ? "On" : "Off";
+    if (graphicsText) graphicsText->text = GraphicsCaption(GraphicsQuality());
 }
 
 }  // namespace rr

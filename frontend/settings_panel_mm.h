@@ -1,6 +1,8 @@
 // The menu's settings panel: music and effects volumes (the menu and game mixer groups, in
-// decibels), vibration on or off (for phones), and a left-handed layout of the in-run buttons.
-// Each is stored under a key of its own; the defaults play as the sound switch always has.
+// decibels), vibration on or off (for phones), a left-handed layout of the in-run buttons, reduced
+// motion (no camera shake, no flash), high-contrast obstacles and the graphics quality (the page
+// reads it from the store). Each is stored under a key of its own; the defaults play as the sound
+// switch always has.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +22,9 @@ public:
     ProgressBar* effectsBar = nullptr;
     Text* vibrationText = nullptr;
     Text* leftHandedText = nullptr;
+    Text* reducedMotionText = nullptr;
+    Text* highContrastText = nullptr;
+    Text* graphicsText = nullptr;
     bool settingsOpen = false;
 
     static constexpr int32_t kDefaultMusicDb = 1;
@@ -29,6 +34,9 @@ public:
     static constexpr int32_t kSilentDb = -80;
     static constexpr int32_t kStepDb = 6;
 
+    // The stored graphics quality: what the page trades between sharpness and frame time.
+    enum class Graphics : int32_t { Auto = 0, Sharp = 1, Fast = 2 };
+
     void OpenOrCloseSettings();
     void MusicLouder();
     void MusicQuieter();
@@ -36,10 +44,15 @@ public:
     void EffectsQuieter();
     void VibrationOnOff();
     void LeftHandedOnOff();
+    void ReducedMotionOnOff();
+    void HighContrastOnOff();
+    void NextGraphics();  // auto, sharp, fast, auto...
 
     // The stored levels, held to the panel's range whatever the store holds.
     static float MusicDecibels();
     static float EffectsDecibels();
+    static Graphics GraphicsQuality();  // a stored value out of range reads auto
+    static const char* GraphicsCaption(Graphics quality);
     // One step louder or quieter from `db`.
     static int32_t Step(int32_t db, int direction);
 
@@ -48,6 +61,7 @@ protected:
 
 private:
     void ChangeLevel(const char* key, int32_t defaultDb, int direction);
+    void Flip(const char* key, bool on);  // stores the other state of a switch now `on`
     void Refresh();
 };
 

@@ -1,6 +1,8 @@
 // Cameras and the light: what the renderer draws the world from and with.
 #pragma once
 
+#include <cmath>
+
 #include "platform/engine_physics.h"
 #include "platform/engine_ui.h"
 
@@ -14,6 +16,19 @@ public:
     LayerMask cullingMask = ~0u;
     int depth = 0;  // the world is drawn from the lowest-depth camera that sees anything
     Color background{0.55f, 0.78f, 0.95f, 1};
+    // On a screen narrower than this (width / height) the view widens to keep the same width in
+    // sight, as a portrait layout needs on taller phones; 0 keeps `fieldOfView` on every screen.
+    float minAspect = 0;
+
+    // The vertical field of view drawn on a screen of `aspect`.
+    float FieldOfViewFor(float aspect) const {
+        if (aspect <= 0 || aspect >= minAspect) return fieldOfView;
+        const float halfTan = std::tan(fieldOfView * kDegreesToRadians / 2) * minAspect / aspect;
+        return 2 * std::atan(halfTan) / kDegreesToRadians;
+    }
+
+private:
+    static constexpr float kDegreesToRadians = 3.14159265f / 180;
 };
 
 class DirectionalLight : public Component {

@@ -14,6 +14,7 @@ public:
     Color color{1, 0.9f, 0.3f, 1};
     float duration = 0.5f;  // seconds of one burst; a looping effect plays until stopped
     bool looping = false;
+    bool flash = true;  // a sparkle's bright disc at its heart (off for players who want less motion)
 
     void Play();
     void Stop();

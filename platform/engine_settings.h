@@ -6,6 +6,9 @@
 
 namespace rr::Settings {
 
+// "1" where the system asks for less motion on screen (a browser's prefers-reduced-motion).
+inline constexpr const char* kSystemReducedMotion = "system.reduced_motion";
+
 // The override when one was given, else `defaultValue`.
 std::string Get(const std::string& key, const std::string& defaultValue);
 double GetNumber(const std::string& key, double defaultValue);

@@ -63,6 +63,9 @@ public:
     Align align = Align::Centre;
 };
 
+// A picture named "model:<name>" shows the named model of the content, drawn once from its front.
+inline constexpr const char* kModelPicturePrefix = "model:";
+
 class Image : public Component {
 public:
     Color color{1, 1, 1, 1};

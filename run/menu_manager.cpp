@@ -11,6 +11,7 @@
 #include "run/sound_game_scene.h"
 #include "run/ui_camera.h"
 #include "runner/player_movement.h"
+#include "vocabulary/player_settings.h"
 #include "vocabulary/pref_keys.h"
 #include "vocabulary/scene_names.h"
 
@@ -199,7 +200,7 @@ Routine MenuManager::CheckTimePlayInGame() {
 }
 
 void MenuManager::ShakeCamera() {
-    if (anim) anim->SetTrigger("isShake");
+    if (anim && !PlayerSettings::ReducedMotion()) anim->SetTrigger("isShake");
 }
 
 void MenuManager::PlayUIoff() {

@@ -6,7 +6,9 @@ namespace rr::PlayerSettings {
 // A stored 1 is on, any other number off; absent (or a text) is `absent`.
 bool Flag(const char* key, bool absent);
 
-bool Vibration();   // the crash's buzz; absent = on
-bool LeftHanded();  // the in-run buttons on the left; absent = off
+bool Vibration();      // the crash's buzz; absent = on
+bool LeftHanded();     // the in-run buttons on the left; absent = off
+bool ReducedMotion();  // no camera shake, no flash; absent = as the system asks
+bool HighContrast();   // obstacles told from the road by lightness; absent = off
 
 }  // namespace rr::PlayerSettings

@@ -18,5 +18,8 @@ inline constexpr const char* kMusicVolume = "MusicVolumeDb";      // menu group,
 inline constexpr const char* kEffectsVolume = "EffectsVolumeDb";  // game group, decibels
 inline constexpr const char* kVibration = "Vibration";            // 1 = on (absent = on)
 inline constexpr const char* kLeftHanded = "LeftHanded";          // 1 = in-run buttons on the left
+inline constexpr const char* kReducedMotion = "ReducedMotion";    // 1 = no shake or flash; absent = the system's
+inline constexpr const char* kHighContrast = "HighContrast";      // 1 = obstacles told apart by lightness
+inline constexpr const char* kGraphics = "Graphics";              // 0 auto, 1 sharp, 2 fast (absent = auto)
 
 }  // namespace rr::PrefKeys

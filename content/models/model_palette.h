@@ -28,6 +28,9 @@ inline constexpr glm::vec4 kStripeRed = ColorHex(0xE43A2A);
 inline constexpr glm::vec4 kStripeWhite = ColorHex(0xF7F3E8);
 inline constexpr glm::vec4 kStripeYellow = ColorHex(0xFFC43A);
 inline constexpr glm::vec4 kMetal = ColorHex(0x5D636B);
+// High contrast: far lighter and far darker than the asphalt, whatever the hues look like.
+inline constexpr glm::vec4 kContrastLight = ColorHex(0xFAF4D2);
+inline constexpr glm::vec4 kContrastDark = ColorHex(0x15171B);
 
 inline constexpr glm::vec4 kCoinGold = ColorHex(0xFFBF1F);
 inline constexpr glm::vec4 kCoinRim = ColorHex(0xFFE98C);

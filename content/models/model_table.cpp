@@ -1,6 +1,8 @@
 // The game's model names and their builders; see model_table.h.
 #include "content/models/model_table.h"
 
+#include <string>
+
 #include "content/models/chicken_model.h"
 #include "content/models/clothing_models.h"
 #include "content/models/cook_model.h"
@@ -40,12 +42,18 @@ void RegisterModels() {
     road.fitBox = ModelBounds{{-4.0f, -1.0f, 0.0f}, {4.0f, 0.0f, kFarmRoadTileLength}};
     road.tileAlongZ = true;
     ModelLibrary::Register("road", BuildFarmRoadTile, road);
-    ModelLibrary::Register("low_barrier", BuildLowBarrier);
+    ModelLibrary::Register("low_barrier", [] { return BuildLowBarrier(); });
+    ModelLibrary::Register("low_barrier_contrast", [] { return BuildLowBarrier(kHighContrastColours); });
     // The collider is the striped bar alone; the posts reach below it to the ground.
     ModelOptions bar;
     bar.fitBox = ModelBounds{{-0.89f, 0.9f, -0.15f}, {0.89f, 1.5f, 0.15f}};
-    ModelLibrary::Register("hanging_bar", BuildHangingBar, bar);
+    ModelLibrary::Register(
+        "hanging_bar", [] { return BuildHangingBar(); }, bar);
+    ModelLibrary::Register(
+        "hanging_bar_contrast", [] { return BuildHangingBar(kHighContrastColours); }, bar);
     ModelLibrary::Register("wall_barrier", [] { return BuildLongBarrier(kWallModelLength); });
+    ModelLibrary::Register("wall_barrier_contrast",
+                           [] { return BuildLongBarrier(kWallModelLength, kHighContrastColours); });
     ModelLibrary::Register("coin", BuildCoin);
     ModelLibrary::Register("rocket_pack", BuildRocketPack);
     ModelLibrary::Register("barn", BuildBarn);
@@ -60,6 +68,10 @@ void RegisterModels() {
     ModelLibrary::Register("car_red_lit", [] { return BuildCar(palette::kCarRed, true); });
     ModelLibrary::Register("car_blue", [] { return BuildCar(palette::kCarBlue, false); });
     ModelLibrary::Register("car_blue_lit", [] { return BuildCar(palette::kCarBlue, true); });
+    for (const char* car : {"car_red_contrast", "car_blue_contrast"}) {
+        ModelLibrary::Register(car, [] { return BuildCar(palette::kContrastLight, false); });
+        ModelLibrary::Register(std::string(car) + "_lit", [] { return BuildCar(palette::kContrastLight, true); });
+    }
     ModelLibrary::Register("aircraft", BuildAircraft);
     ModelLibrary::Register("propeller", BuildPropeller);
     ModelLibrary::Register("turbine_tower", BuildTurbineTower, standing);

@@ -55,19 +55,26 @@ Mesh BuildRoadPiece(float length) {
     return b.Build();
 }
 
-Mesh BuildLowBarrier() {
+const ObstacleColours kWarningColours{palette::kBarrier,   palette::kStripeWhite, palette::kBarrierDark,
+                                      palette::kStripeRed, palette::kStripeWhite, palette::kBarrierDark,
+                                      palette::kBarrier,   palette::kStripeYellow};
+const ObstacleColours kHighContrastColours{palette::kContrastLight, palette::kContrastDark,  palette::kContrastDark,
+                                           palette::kContrastDark,  palette::kContrastLight, palette::kContrastLight,
+                                           palette::kContrastDark,  palette::kContrastLight};
+
+Mesh BuildLowBarrier(const ObstacleColours& colours) {
     MeshBuilder b;
     b.SetColor(palette::kMetal);
     for (float x : {-0.72f, 0.72f}) b.Box({x, 0.05f, 0.0f}, {0.3f, 0.1f, 0.4f});
-    b.SetColor(palette::kBarrier).Box({0.0f, 0.33f, 0.0f}, {1.9f, 0.46f, 0.22f});
-    // White panels on the red board: the warning pattern reads at a glance.
-    b.SetColor(palette::kStripeWhite);
+    b.SetColor(colours.board).Box({0.0f, 0.33f, 0.0f}, {1.9f, 0.46f, 0.22f});
+    // Panels on the board: the warning pattern reads at a glance.
+    b.SetColor(colours.panel);
     for (int i = 0; i < 4; ++i) b.Box({-0.66f + 0.44f * static_cast<float>(i), 0.33f, 0.0f}, {0.22f, 0.3f, 0.24f});
-    b.SetColor(palette::kBarrierDark).Box({0.0f, 0.58f, 0.0f}, {1.96f, 0.05f, 0.26f});
+    b.SetColor(colours.cap).Box({0.0f, 0.58f, 0.0f}, {1.96f, 0.05f, 0.26f});
     return b.Build();
 }
 
-Mesh BuildHangingBar() {
+Mesh BuildHangingBar(const ObstacleColours& colours) {
     MeshBuilder b;
     b.SetColor(palette::kMetal);
     for (float x : {-0.95f, 0.95f}) {
@@ -78,13 +85,13 @@ Mesh BuildHangingBar() {
     constexpr int kStripes = 7;
     const float width = 1.78f / kStripes;
     for (int i = 0; i < kStripes; ++i) {
-        b.SetColor(i % 2 == 0 ? palette::kStripeRed : palette::kStripeWhite);
+        b.SetColor(i % 2 == 0 ? colours.stripe : colours.stripeOther);
         b.Box({-0.89f + width * (static_cast<float>(i) + 0.5f), 1.2f, 0.0f}, {width, 0.6f, 0.16f});
     }
     return b.Build();
 }
 
-Mesh BuildLongBarrier(float length) {
+Mesh BuildLongBarrier(float length, const ObstacleColours& colours) {
     const float len = std::max(length, 1.0f);
     MeshBuilder b;
     // One segment per metre, body, cap and side stripes alike, so the world's bend (applied per
@@ -93,16 +100,16 @@ Mesh BuildLongBarrier(float length) {
     const float step = len / static_cast<float>(stripes);
     for (int i = 0; i < stripes; ++i) {
         const float z = -len * 0.5f + step * (static_cast<float>(i) + 0.5f);
-        b.SetColor(palette::kBarrierDark).Box({0.0f, 0.6f, z}, {1.8f, 1.2f, step});
-        b.SetColor(palette::kBarrier).Box({0.0f, 1.23f, z}, {1.86f, 0.06f, step});
-        b.SetColor(i % 2 == 0 ? palette::kStripeRed : palette::kStripeWhite);
+        b.SetColor(colours.wall).Box({0.0f, 0.6f, z}, {1.8f, 1.2f, step});
+        b.SetColor(colours.wallCap).Box({0.0f, 1.23f, z}, {1.86f, 0.06f, step});
+        b.SetColor(i % 2 == 0 ? colours.stripe : colours.stripeOther);
         for (float side : {-1.0f, 1.0f}) b.Box({side * 0.915f, 0.62f, z}, {0.04f, 0.9f, step});
     }
     // The cap's overhang at both ends, and the warning bands across them.
     for (float end : {-1.0f, 1.0f}) {
-        b.SetColor(palette::kBarrier).Box({0.0f, 1.23f, end * (len * 0.5f + 0.015f)}, {1.86f, 0.06f, 0.03f});
+        b.SetColor(colours.wallCap).Box({0.0f, 1.23f, end * (len * 0.5f + 0.015f)}, {1.86f, 0.06f, 0.03f});
         for (int i = 0; i < 5; ++i) {
-            b.SetColor(i % 2 == 0 ? palette::kStripeYellow : palette::kStripeRed);
+            b.SetColor(i % 2 == 0 ? colours.band : colours.stripe);
             b.Box({-0.72f + 0.36f * static_cast<float>(i), 0.62f, end * (len * 0.5f + 0.02f)}, {0.36f, 0.9f, 0.04f});
         }
     }

@@ -58,21 +58,22 @@ void Digit(std::vector<Bar>& bars, int digit, float x, float w, float h) {
     bar(6, {w / 2, h / 2}, {w, t});
 }
 
-// The prize's digits along the sector's centre line, reading from the hub outward.
+// The prize's digits across the sector, standing on their base toward the hub: the sector under
+// the pointer shows its prize upright.
 Mesh PrizeLabel(int prize) {
     const std::string digits = std::to_string(prize);
-    constexpr float w = 0.2f, h = 0.3f, step = 0.27f;
+    constexpr float w = 0.15f, h = 0.3f, step = 0.19f, baseline = 1.55f;
     const float length = step * static_cast<float>(digits.size()) - (step - w);
     std::vector<Bar> bars;
     for (size_t i = 0; i < digits.size(); ++i) Digit(bars, digits[i] - '0', step * static_cast<float>(i), w, h);
     MeshBuilder b;
     b.SetColor(ColorHex(0xFFFFFF));
-    // The wheel is seen from its front with local +x on the viewer's left: the text runs out
-    // along local +y and the glyphs' tops point to local +x, so the digits read upright, not
+    // The wheel is seen from its front with local +x on the viewer's left: the text runs along
+    // local -x and the glyphs' tops point out along local +y, so the digits read upright, not
     // mirrored. Only bar centres are placed, so every box keeps its outward faces.
-    const float start = 1.95f - length;
     for (const Bar& bar : bars)
-        b.Box({bar.centre.y - h / 2, start + bar.centre.x, kThickness / 2 + 0.02f}, {bar.size.y, bar.size.x, 0.03f});
+        b.Box({length / 2 - bar.centre.x, baseline + bar.centre.y, kThickness / 2 + 0.02f},
+              {bar.size.x, bar.size.y, 0.03f});
     return b.Build();
 }
 

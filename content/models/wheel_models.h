@@ -1,5 +1,5 @@
 // The wheel of fortune's models, facing +z with the wheel's centre at the origin: one sector (a
-// 30-degree slice about local +y), its prize in block digits reading outward from the hub, the
+// 30-degree slice about local +y), its prize in block digits standing upright across it, the
 // hub, the rim with its bulbs, the pointer that stands over the top of the wheel, and its stand.
 #pragma once
 

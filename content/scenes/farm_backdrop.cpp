@@ -47,7 +47,7 @@ FarmBackdrop BuildFarmBackdrop(Scene& scene) {
     skin.model = "chicken";
     skin.rootBone = &model.transform();
     skin.bones = AddChickenBones(model);
-    return {&chicken, &animator};
+    return {&chicken, &animator, &camera.transform()};
 }
 
 }  // namespace rr

@@ -10,6 +10,7 @@ namespace rr {
 struct FarmBackdrop {
     GameObject* chicken = nullptr;  // "MenuChicken"; its first child carries the model and animator
     Animator* animator = nullptr;
+    Transform* camera = nullptr;  // "MainCamera"
 };
 
 FarmBackdrop BuildFarmBackdrop(Scene& scene);

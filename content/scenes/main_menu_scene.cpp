@@ -55,9 +55,12 @@ void BuildIntro(Scene& scene, const FarmBackdrop& farm) {
 }
 
 // The chest: its glow first (the chest finds it at kSunShineChild), then its picture, the prize
-// coins that rise from it and its label.
+// coins that rise from it and its label. It stands in a holder that grows in with the menu, so a
+// press while it grows squashes the chest from its full size and leaves it there.
 Chest& BuildChest(GameObject& canvas, MM_Manager& manager) {
-    GameObject& o = ui::Rect(canvas, "Prize", {{0.5f, 0.5f}, {-330, 150}, {240, 240}});
+    GameObject& holder = ui::Rect(canvas, "PrizeHolder", {{0.5f, 0.5f}, {-330, 150}, {240, 240}});
+    ScaleIn(holder, 1.2f);
+    GameObject& o = ui::Rect(holder, "Prize", {{0.5f, 0.5f}, {0, 0}, {240, 240}});
     auto& button = o.AddComponent<Button>();
     auto& chest = o.AddComponent<Chest>();
     button.AddListener([&chest] { chest.ChestClick(); });
@@ -113,9 +116,7 @@ void BuildMenuCanvas(MM_Manager& manager, GameObject& canvas) {
     bank.AddComponent<UpdateCoins_MM>().numberOfCoinsText = &coins;
     ScaleIn(bank, 0.4f);
 
-    GameObject& chest = BuildChest(canvas, manager).gameObject();
-    manager.Prize = &chest;
-    ScaleIn(chest, 1.2f);
+    manager.Prize = &BuildChest(canvas, manager).gameObject();
 
     manager.Audio = &IconButton(canvas, "Audio", {360, 220}, manager.imageSoundOn, style::kBlue, [&manager] {
                          manager.SoundOnOff();
@@ -154,7 +155,8 @@ void BuildMainMenuScene(Scene& scene) {
     manager.MMcanvas = &canvas;
     BuildMenuCanvas(manager, canvas);
 
-    manager.shop = &BuildShopPanel(scene, manager, *farm.animator->gameObject().GetComponent<SkinnedMeshRenderer>());
+    manager.shop =
+        &BuildShopPanel(scene, manager, *farm.animator->gameObject().GetComponent<SkinnedMeshRenderer>(), *farm.camera);
     manager.RatePanel = &BuildRatePanel(scene, manager);
     BuildSettingsPanel(scene, manager, *canvas.FindInChildren("Settings")->GetComponent<Button>());
 }

@@ -58,37 +58,41 @@ GameObject& BuildRatePanel(Scene& scene, MM_Manager& manager) {
 
 GameObject& BuildSettingsPanel(Scene& scene, MM_Manager& manager, Button& opener) {
     GameObject* card = nullptr;
-    GameObject& panel = CardPanel(scene, "SettingsCanvas", "SettingsPanel", "Settings", {960, 1240}, &card);
+    GameObject& panel = CardPanel(scene, "SettingsCanvas", "SettingsPanel", "Settings", {1000, 0}, &card);
     auto& settings = scene.CreateObject("SettingsPanel_MM").AddComponent<SettingsPanel_MM>();
     settings.panel = &panel;
     settings.MMcanvas = manager.MMcanvas;
     settings.mmManager = &manager;
     opener.AddListener([&settings] { settings.OpenOrCloseSettings(); });
 
-    // A row: its name on the left, then either a level bar between - and + or an on/off switch.
-    float y = 300;
+    // Rows from the top of the card: a name on the left, then a level bar between - and + or a
+    // switch whose caption says its state. The card grows with the rows; every control is a
+    // finger's size on the smallest phone.
+    constexpr float kRowPitch = 160, kControl = 140, kTop = 250;
+    int rows = 0;
+    const auto y = [&] { return -kTop - kRowPitch * static_cast<float>(rows); };
     auto row = [&](const char* label) {
-        ui::Label(*card, std::string(label) + "Label", {{0, 0.5f}, {60, y}, {330, 90}, {0, 0.5f}}, label, 54,
+        ui::Label(*card, std::string(label) + "Label", {{0, 1}, {50, y()}, {420, 100}, {0, 0.5f}}, label, 48,
                   style::kInk, Text::Align::Left);
     };
     auto level = [&](const char* label, const char* quieter, const char* louder, void (SettingsPanel_MM::*down)(),
                      void (SettingsPanel_MM::*up)()) {
         row(label);
-        ui::MakeButton(*card, quieter, {{0, 0.5f}, {430, y}, {110, 110}}, "-", style::kBlue,
+        ui::MakeButton(*card, quieter, {{0, 1}, {550, y()}, {kControl, kControl}}, "-", style::kBlue,
                        [&settings, down] { (settings.*down)(); });
-        GameObject& bar = ui::Rect(*card, std::string(label) + "Bar", {{0, 0.5f}, {645, y}, {300, 54}});
-        ui::MakeButton(*card, louder, {{0, 0.5f}, {860, y}, {110, 110}}, "+", style::kBlue,
+        GameObject& bar = ui::Rect(*card, std::string(label) + "Bar", {{0, 1}, {720, y()}, {150, 54}});
+        ui::MakeButton(*card, louder, {{0, 1}, {880, y()}, {kControl, kControl}}, "+", style::kBlue,
                        [&settings, up] { (settings.*up)(); });
         auto& b = bar.AddComponent<ProgressBar>();
         b.fill = style::kGreen;
-        y -= 170;
+        ++rows;
         return &b;
     };
     auto toggle = [&](const char* label, const char* name, void (SettingsPanel_MM::*flip)()) {
         row(label);
-        Button& b = ui::MakeButton(*card, name, {{0, 0.5f}, {760, y}, {260, 120}}, "On", style::kOrange,
+        Button& b = ui::MakeButton(*card, name, {{0, 1}, {830, y()}, {240, kControl}}, "On", style::kOrange,
                                    [&settings, flip] { (settings.*flip)(); });
-        y -= 170;
+        ++rows;
         return &CaptionOf(b);
     };
     settings.musicBar =
@@ -97,8 +101,12 @@ GameObject& BuildSettingsPanel(Scene& scene, MM_Manager& manager, Button& opener
                                 &SettingsPanel_MM::EffectsLouder);
     settings.vibrationText = toggle("Vibration", "VibrationOnOff", &SettingsPanel_MM::VibrationOnOff);
     settings.leftHandedText = toggle("Left-handed", "LeftHandedOnOff", &SettingsPanel_MM::LeftHandedOnOff);
+    settings.reducedMotionText = toggle("Reduced motion", "ReducedMotionOnOff", &SettingsPanel_MM::ReducedMotionOnOff);
+    settings.highContrastText = toggle("High contrast", "HighContrastOnOff", &SettingsPanel_MM::HighContrastOnOff);
+    settings.graphicsText = toggle("Graphics", "GraphicsNext", &SettingsPanel_MM::NextGraphics);
     ui::MakeButton(*card, "OpenOrCloseSettings", {{0.5f, 0}, {0, 130}, {520, 160}}, "DONE", style::kGreen,
                    [&settings] { settings.OpenOrCloseSettings(); });
+    card->GetComponent<UiRect>()->size.y = kTop + kRowPitch * static_cast<float>(rows) + 190;
     return panel;
 }
 

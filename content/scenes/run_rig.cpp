@@ -123,7 +123,9 @@ MenuManager& BuildChickenAttachments(GameObject& player) {
 
     GameObject& sparkle = AtChild(PlayerMovement::kCoinSparkleChild, player.CreateChild("CoinSparkle"));
     sparkle.transform().SetLocalPosition({0, 0.6, 0.4680023});
-    Effect(sparkle, ParticleEffect::Kind::Sparkle, kGold, false).duration = 0.4f;
+    ParticleEffect& pickup = Effect(sparkle, ParticleEffect::Kind::Sparkle, kGold, false);
+    pickup.duration = 0.4f;
+    pickup.flash = !PlayerSettings::ReducedMotion();
     return manager;
 }
 

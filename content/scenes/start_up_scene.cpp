@@ -25,9 +25,9 @@ GameObject& BuildConditionsPanel(Scene& scene, Loading_Manager& manager) {
     for (int i = 0; i < 3; ++i)
         ui::Label(card, "Line" + std::to_string(i + 1), {{0.5f, 1}, {0, -250.0f - 64.0f * i}, {860, 60}}, lines[i], 44,
                   style::kInkSoft);
-    ui::MakeButton(card, "Open_TermsAndConditions", {{0.5f, 0.5f}, {0, -10}, {640, 120}}, "Terms of Use", style::kLink,
+    ui::MakeButton(card, "Open_TermsAndConditions", {{0.5f, 0.5f}, {0, -20}, {640, 140}}, "Terms of Use", style::kLink,
                    [&manager] { manager.Open_TermsAndConditions(); });
-    ui::MakeButton(card, "Open_PrivacyPolicy", {{0.5f, 0.5f}, {0, -170}, {640, 120}}, "Privacy Policy", style::kLink,
+    ui::MakeButton(card, "Open_PrivacyPolicy", {{0.5f, 0.5f}, {0, -190}, {640, 140}}, "Privacy Policy", style::kLink,
                    [&manager] { manager.Open_PrivacyPolicy(); });
     ui::MakeButton(card, "DefaultLoad", {{0.5f, 0}, {0, 150}, {700, 170}}, "Accept", style::kGreen, [&manager] {
         manager.HideConditions();
@@ -44,10 +44,11 @@ void BuildStartUpScene(Scene& scene) {
     GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<Canvas>();
     style::Title(canvas, 620);
-    GameObject& bar = ui::Rect(canvas, "slider", {{0.5f, 0}, {0, 260}, {820, 70}});
+    // Placed from the middle, as the terms card is, so the card hides them on any screen.
+    GameObject& bar = ui::Rect(canvas, "slider", {{0.5f, 0.5f}, {0, -700}, {820, 70}});
     auto& slider = bar.AddComponent<ProgressBar>();
     slider.fill = style::kGold;
-    ui::Label(canvas, "LoadingLabel", {{0.5f, 0}, {0, 370}, {820, 80}}, "Loading...", 58);
+    ui::Label(canvas, "LoadingLabel", {{0.5f, 0.5f}, {0, -590}, {820, 80}}, "Loading...", 58);
 
     auto& manager = scene.CreateObject("Loading_Manager").AddComponent<Loading_Manager>();
     manager.slider = &slider;

@@ -9,8 +9,10 @@ class Scene;
 class GameObject;
 class MM_Manager;
 class SkinnedMeshRenderer;
+class Transform;
 
-// Returns the panel, hidden; `chicken` is the menu chicken's body mesh.
-GameObject& BuildShopPanel(Scene& scene, MM_Manager& manager, SkinnedMeshRenderer& chicken);
+// Returns the panel, hidden; `chicken` is the menu chicken's body mesh, `camera` the menu's camera
+// (moved while the panel shows so the chicken stands above the cards).
+GameObject& BuildShopPanel(Scene& scene, MM_Manager& manager, SkinnedMeshRenderer& chicken, Transform& camera);
 
 }  // namespace rr

@@ -55,7 +55,10 @@ void BuildWheelOfFortuneScene(Scene& scene) {
     GameObject& camera = scene.CreateObject("MainCamera");
     camera.transform().SetPosition({0, -0.2, 10.5});
     camera.transform().SetLocalEulerAngles({0, 180, 0});
-    camera.AddComponent<Camera>().fieldOfView = 40;
+    // The whole wheel, rim and bulbs, across a 9:16 screen and (widening) across any narrower one.
+    auto& view = camera.AddComponent<Camera>();
+    view.fieldOfView = 50;
+    view.minAspect = 9.0f / 16.0f;
     scene.CreateObject("Sun").AddComponent<DirectionalLight>().direction = {0.3f, -0.5f, -1.0f};
 
     auto& wheel = scene.CreateObject("FortuneWheelManager").AddComponent<FortuneWheelManager>();

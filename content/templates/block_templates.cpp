@@ -86,7 +86,8 @@ void AddCar(GameObject& block, int lane, double nearZ, double length, bool start
     const bool red = lane != 1;
     GameObject& car = block.CreateChild("Car");
     car.transform().SetLocalPosition({solid.centre.x, 0, solid.centre.z});
-    auto& look = AttachModel(car, red ? "car_red" : "car_blue", {solid.size.x, solid.size.y, solid.size.z}, false);
+    auto& look = AttachModel(car, obstacles::ObstacleLook(red ? "car_red" : "car_blue").c_str(),
+                             {solid.size.x, solid.size.y, solid.size.z}, false);
     GameObject& body = car.CreateChild("Body");
     body.SetLayer(layers::kObstacle);
     body.transform().SetLocalPosition({0, solid.centre.y, 0});

@@ -5,6 +5,7 @@
 #include "content/templates/model_attach.h"
 #include "platform/engine_physics.h"
 #include "vocabulary/layers.h"
+#include "vocabulary/player_settings.h"
 #include "vocabulary/tags.h"
 
 namespace rr::obstacles {
@@ -16,10 +17,14 @@ GameObject& Solid(GameObject& parent, const std::string& name, const SolidBox& s
     o.transform().SetLocalPosition(solid.centre);
     auto& box = o.AddComponent<BoxCollider>();
     box.size = solid.size;
-    AttachModel(o, model, solid.size);
+    AttachModel(o, ObstacleLook(model).c_str(), solid.size);
     return o;
 }
 }  // namespace
+
+std::string ObstacleLook(const std::string& model) {
+    return PlayerSettings::HighContrast() ? model + "_contrast" : model;
+}
 
 double LaneX(int lane) { return 2.0 * (lane - 1); }
 

@@ -3,6 +3,8 @@
 // too tall to jump onto, that kicks a chicken back when it steers into it.
 #pragma once
 
+#include <string>
+
 #include "platform/engine_object.h"
 #include "runner/jump_arc.h"
 
@@ -24,6 +26,10 @@ inline constexpr double kObstacleWidth = 1.6;  // leaves the side rays of the ne
 
 inline constexpr double kCarHeight = 1.6;
 inline constexpr double kCarWidth = 1.7;
+
+// The model an obstacle wears: `model`, or its high-contrast twin ("<model>_contrast") while the
+// player asks for high contrast.
+std::string ObstacleLook(const std::string& model);
 
 double LaneX(int lane);
 

@@ -187,6 +187,24 @@ TEST_F(SceneRendererTest, ABarFillsToItsValueAndADisabledButtonIsGrey) {
     EXPECT_LT(std::abs(grey[2] - grey[0]), 60) << "a disabled blue button loses its colour";
 }
 
+TEST_F(SceneRendererTest, AModelPictureShowsTheModelOverAClearGround) {
+    LoadTrack();
+    GameObject& root = engine->scene()->CreateObject("TestCanvas");
+    root.AddComponent<Canvas>().sortingOrder = 5;
+    GameObject& picture = root.CreateChild("Picture");
+    picture.AddComponent<UiRect>().size = {720, 560};
+    picture.AddComponent<Image>().picture = std::string(kModelPicturePrefix) + "clothing_Viking_helmet";
+    Frame();  // asks for the picture, drawn before the next frame
+    const Bitmap with = Frame();
+    picture.SetActive(false);
+    const Bitmap without = Frame();
+    // The picture spans x 1/6..5/6 and y 0.354..0.646 of the screen.
+    constexpr Region kMiddle{0.4f, 0.45f, 0.6f, 0.55f};
+    constexpr Region kCorner{0.17f, 0.36f, 0.25f, 0.4f};
+    EXPECT_GT(DifferingPixels(with, without, kMiddle, 40), 0) << "the helmet shows";
+    EXPECT_EQ(DifferingPixels(with, without, kCorner, 12), 0) << "round it the scene shows through";
+}
+
 TEST_F(SceneRendererTest, ATrackAMillionUnitsOutLooksTheSame) {
     LoadTrack(0);
     const Bitmap near = Frame();

@@ -95,6 +95,21 @@ TEST_F(ChestTest, TheOpeningShowsThePrizeRisingAndEndsClosedAfterOnePointNineSec
     EXPECT_EQ(Find("Prize").transform().localScale(), Vec3(1));
 }
 
+TEST_F(ChestTest, PressedWhileItGrowsInItEndsAtItsFullSize) {
+    // The chest grows in from 1.2 to 1.45 seconds after the menu opens.
+    for (double pressedAt : {1.22, 1.3, 1.42}) {
+        store.SetString(PrefKeys::kLastChestOpen, "0");
+        Load("MainMenu_Scene");
+        RunFor(pressedAt);
+        Click("Prize");
+        ASSERT_FALSE(Ready()) << "pressed at " << pressedAt;
+        RunFor(2.5);
+        const Vec2 scale = Find("Prize").GetComponent<UiRect>()->LossyScale();
+        EXPECT_FLOAT_EQ(scale.x, 1) << "pressed at " << pressedAt;
+        EXPECT_FLOAT_EQ(scale.y, 1) << "pressed at " << pressedAt;
+    }
+}
+
 TEST_F(ChestTest, HiddenDuringItsOpeningItComesBackClosed) {
     Open();
     Click("Prize");

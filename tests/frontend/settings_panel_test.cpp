@@ -1,12 +1,19 @@
-// The menu's settings panel: the two volumes on the mixers beside the sound switch, the two
-// switches, odd stored values, and the left-handed place of the in-run pause button.
+// The menu's settings panel: the two volumes on the mixers beside the sound switch, the switches
+// (reduced motion following the system where nothing is stored), the graphics choice, odd stored
+// values, and what the switches change in a run.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <optional>
+#include <utility>
 
 #include "frontend/mm_manager.h"
 #include "frontend/settings_panel_mm.h"
+#include "platform/engine_animator.h"
 #include "platform/engine_audio.h"
+#include "platform/engine_effects.h"
+#include "platform/engine_settings.h"
+#include "run/menu_manager.h"
 #include "tests/frontend/frontend_fixture.h"
 #include "vocabulary/player_settings.h"
 #include "vocabulary/pref_keys.h"
@@ -107,6 +114,83 @@ TEST_F(SettingsPanel, TheSwitchesFlipAndAnyOtherStoredValueCountsAsOff) {
     EXPECT_EQ(Caption("LeftHandedOnOff"), "On");
     store.SetInt(PrefKeys::kVibration, 5);
     EXPECT_FALSE(PlayerSettings::Vibration());
+}
+
+TEST_F(SettingsPanel, ComfortSwitchesAndTheGraphicsChoiceAreStored) {
+    Open();
+    EXPECT_EQ(Caption("ReducedMotionOnOff"), "Off");
+    EXPECT_EQ(Caption("HighContrastOnOff"), "Off");
+    EXPECT_EQ(Caption("GraphicsNext"), "Auto");
+    Click("ReducedMotionOnOff");
+    Click("HighContrastOnOff");
+    EXPECT_EQ(store.GetInt(PrefKeys::kReducedMotion), 1);
+    EXPECT_EQ(store.GetInt(PrefKeys::kHighContrast), 1);
+    EXPECT_EQ(Caption("ReducedMotionOnOff"), "On");
+    EXPECT_EQ(Caption("HighContrastOnOff"), "On");
+    for (auto [caption, stored] : {std::pair{"Sharp", 1}, {"Fast", 2}, {"Auto", 0}}) {
+        Click("GraphicsNext");
+        EXPECT_EQ(Caption("GraphicsNext"), caption);
+        EXPECT_EQ(store.GetInt(PrefKeys::kGraphics), stored);
+    }
+    // Every row, the one more a later setting needs too, stays on the card.
+    const UiRect::Rect card = Find("SettingsPanel")
+                                  .transform()
+                                  .GetChild(1)
+                                  ->gameObject()
+                                  .GetComponent<UiRect>()
+                                  ->ScreenRect(engine->screenSize);
+    for (const char* name : {"MusicQuieter", "GraphicsNext", "OpenOrCloseSettings"}) {
+        const UiRect::Rect r = Find(name).GetComponent<UiRect>()->ScreenRect(engine->screenSize);
+        EXPECT_TRUE(card.Contains(r.min) && card.Contains(r.max)) << name;
+    }
+    EXPECT_LT(card.max.y - card.min.y, engine->screenSize.y - 2 * 160.0f / 3) << "room for one more row";
+}
+
+struct MotionCase {
+    std::optional<int> stored;
+    bool systemAsks;
+    bool reduced;
+};
+class ReducedMotion : public SettingsPanel, public ::testing::WithParamInterface<MotionCase> {
+protected:
+    ~ReducedMotion() override { Settings::Set(Settings::kSystemReducedMotion, "0"); }
+};
+TEST_P(ReducedMotion, AChoiceStoredWinsElseTheSystemsWish) {
+    if (GetParam().stored) store.SetInt(PrefKeys::kReducedMotion, *GetParam().stored);
+    Settings::Set(Settings::kSystemReducedMotion, GetParam().systemAsks ? "1" : "0");
+    EXPECT_EQ(PlayerSettings::ReducedMotion(), GetParam().reduced);
+    EXPECT_TRUE(store.Entries().count(PrefKeys::kReducedMotion) == (GetParam().stored ? 1u : 0u))
+        << "reading stores nothing";
+}
+INSTANTIATE_TEST_SUITE_P(Stored, ReducedMotion,
+                         ::testing::Values(MotionCase{std::nullopt, false, false}, MotionCase{std::nullopt, true, true},
+                                           MotionCase{0, true, false}, MotionCase{1, false, true},
+                                           MotionCase{7, true, false}));
+
+TEST_F(SettingsPanel, AGraphicsChoiceOutOfRangeReadsAuto) {
+    using Graphics = SettingsPanel_MM::Graphics;
+    for (auto [stored, quality] : {std::pair{1, Graphics::Sharp},
+                                   {2, Graphics::Fast},
+                                   {3, Graphics::Auto},
+                                   {-1, Graphics::Auto},
+                                   {INT32_MAX, Graphics::Auto}}) {
+        store.SetInt(PrefKeys::kGraphics, stored);
+        EXPECT_EQ(SettingsPanel_MM::GraphicsQuality(), quality) << stored;
+    }
+    store.SetString(PrefKeys::kGraphics, "sharp");
+    EXPECT_EQ(SettingsPanel_MM::GraphicsQuality(), Graphics::Auto);
+}
+
+TEST_F(SettingsPanel, ReducedMotionHoldsTheCameraStillAndTheCoinsUnflashed) {
+    for (bool reduced : {false, true}) {
+        store.SetInt(PrefKeys::kReducedMotion, reduced ? 1 : 0);
+        Load("TestTrack_Scene");
+        RunFrames(1);
+        Animator& camera = *Find("RunManager").GetComponent<Animator>();
+        Find("RunManager").GetComponent<MenuManager>()->ShakeCamera();
+        EXPECT_EQ(camera.TriggerCount("isShake"), reduced ? 0 : 1) << reduced;
+        EXPECT_EQ(Find("CoinSparkle").GetComponent<ParticleEffect>()->flash, !reduced) << reduced;
+    }
 }
 
 TEST_F(SettingsPanel, LeftHandedPutsThePauseButtonUnderTheLeftThumb) {

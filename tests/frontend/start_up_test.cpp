@@ -115,5 +115,18 @@ INSTANTIATE_TEST_SUITE_P(Progress, LoadingBar,
                          ::testing::Values(BarCase{0, 0}, BarCase{0.45f, 0.5f}, BarCase{0.9f, 1}, BarCase{0.95f, 1},
                                            BarCase{1, 1}, BarCase{-0.2f, 0}, BarCase{NAN, 0}));
 
+TEST_F(StartUp, TheTermsCardHidesTheLoadingBarAndItsLabelOnEveryScreenShape) {
+    Load("StartUp_Scene");
+    RunFrames(1);
+    for (Vec2 screen : {Vec2{1080, 1920}, Vec2{1080, 2340}, Vec2{1080, 2520}, Vec2{1536, 2048}, Vec2{2048, 1536}}) {
+        const UiRect::Rect card =
+            Find("conditionsPanel").transform().GetChild(1)->gameObject().GetComponent<UiRect>()->ScreenRect(screen);
+        for (const char* name : {"slider", "LoadingLabel"}) {
+            const UiRect::Rect r = Find(name).GetComponent<UiRect>()->ScreenRect(screen);
+            EXPECT_TRUE(card.Contains(r.min) && card.Contains(r.max)) << name << " at " << screen.x << "x" << screen.y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace rr

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,7 +13,10 @@
 #include <vector>
 
 #include "content/models/chicken_model.h"
+#include "content/models/clothing_models.h"
 #include "engine/store/memory_store.h"
+#include "platform/assets/model_library.h"
+#include "platform/engine_camera.h"
 #include "platform/engine_render.h"
 #include "runner/player_movement.h"
 #include "tests/frontend/frontend_fixture.h"
@@ -308,6 +312,43 @@ INSTANTIATE_TEST_SUITE_P(Scenes, WardrobeSkeleton,
                          ::testing::Values(SkeletonCase{"Game_Scene", "Player", "the run"},
                                            SkeletonCase{"MainMenu_Scene", "Chicken_Clothes", "the dance"}),
                          [](const auto& info) { return std::string(info.param.scene); });
+
+// Where a world point shows on a screen of `screen` pixels through the scene's camera, y up.
+Vec2 OnScreen(const Camera& camera, const DVec3& point, Vec2 screen) {
+    const Transform& t = camera.transform();
+    const DVec3 local = glm::inverse(t.rotation()) * (point - t.position());
+    const double tanHalf = std::tan(glm::radians(camera.FieldOfViewFor(screen.x / screen.y)) / 2);
+    const double x = local.x / (local.z * tanHalf * screen.x / screen.y);
+    const double y = local.y / (local.z * tanHalf);
+    return {static_cast<float>((1 - x) / 2 * screen.x), static_cast<float>((1 + y) / 2 * screen.y)};
+}
+
+TEST_F(Wardrobe, TheChickenStandsBetweenTheTopBarAndTheCardsOnEveryScreenShape) {
+    OpenMenu();
+    Transform& camera = Find("MainCamera").transform();
+    const DVec3 menuPosition = camera.localPosition();
+    OpenShop();
+    const float height = ModelLibrary::Find("chicken")->bounds.max.y;
+    for (Vec2 screen : {Vec2{1080, 1920}, Vec2{1080, 2340}, Vec2{1080, 2520}, Vec2{1536, 2048}, Vec2{2048, 1536}}) {
+        const float cardsTop = Find("ShopGrid").GetComponent<UiRect>()->ScreenRect(screen).max.y;
+        const float barBottom = Find("ShopTop").GetComponent<UiRect>()->ScreenRect(screen).min.y;
+        const Camera& view = *camera.gameObject().GetComponent<Camera>();
+        EXPECT_GT(OnScreen(view, {0, 0, 0}, screen).y, cardsTop) << "the feet, at " << screen.x << "x" << screen.y;
+        EXPECT_LT(OnScreen(view, {0, height, 0}, screen).y, barBottom)
+            << "the head, at " << screen.x << "x" << screen.y;
+    }
+    Click("OpenOrCloseShop");
+    EXPECT_EQ(camera.localPosition(), menuPosition) << "the menu's view comes back";
+}
+
+TEST_F(Wardrobe, EachCardShowsAPictureOfItsOwnItem) {
+    OpenMenu();
+    for (const char* item : ClothingCatalogue::kItems) {
+        const std::string picture = Find(std::string("Picture_") + item).GetComponent<Image>()->picture;
+        EXPECT_EQ(picture, kModelPicturePrefix + ClothingModelName(item));
+        EXPECT_NE(ModelLibrary::Find(ClothingModelName(item)), nullptr) << item;
+    }
+}
 
 }  // namespace
 }  // namespace rr

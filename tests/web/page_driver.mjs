@@ -34,6 +34,38 @@ export async function launch(switches = []) {
 // A phone: 390x844 CSS pixels at three device pixels each, touch first.
 export const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 
+// The screens players bring: phones from 9:16 to 9:21, a tablet held upright and sideways, and a
+// phone held sideways (which shows the "turn your phone" hint).
+const touch = { hasTouch: true, isMobile: true };
+export const screens = [
+    { name: '360x640', viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, ...touch },
+    { name: '390x844', ...phone },
+    { name: '430x932', viewport: { width: 430, height: 932 }, deviceScaleFactor: 3, ...touch },
+    { name: '768x1024', viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2, ...touch },
+    { name: '1024x768', viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, ...touch },
+    { name: '844x390', viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, ...touch },
+];
+
+// The smallest control a finger hits reliably, in CSS pixels each way.
+export const kFingerSize = 44;
+
+// Every problem with the shown buttons: one outside the page, or smaller than a finger.
+export async function controlProblems(page) {
+    const { width, height } = page.viewportSize();
+    const problems = [];
+    for (const name of await page.evaluate(() => window.rrShownButtons())) {
+        const r = await page.evaluate((n) => window.rrButtonRect(n), name);
+        if (!r) continue;
+        if (r.width < kFingerSize || r.height < kFingerSize) {
+            problems.push(`${name} is ${r.width.toFixed(1)}x${r.height.toFixed(1)}`);
+        }
+        if (r.x < -0.5 || r.y < -0.5 || r.x + r.width > width + 0.5 || r.y + r.height > height + 0.5) {
+            problems.push(`${name} at ${JSON.stringify(r)} leaves the ${width}x${height} page`);
+        }
+    }
+    return problems;
+}
+
 // Milliseconds from the start of the page's load to its first frame; throws what the page
 // showed when it could not start.
 export async function waitForFirstFrame(page, timeout = 30000) {

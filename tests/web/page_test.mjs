@@ -175,3 +175,96 @@ test('the page says so where the address names no scene, and where WebGL 2 is mi
         await without.close();
     }
 });
+
+// Every scene at every screen shape: each shown control lies on the page and is a finger's size,
+// and a screenshot of each is kept for a person to look at.
+for (const screen of page_driver.screens) {
+    test(`at ${screen.name} every scene fits and every control takes a finger`, async () => {
+        const context = await browser.newContext(screen);
+        const at = await context.newPage();
+        const problems = [];
+        const look = async (scene) => {
+            problems.push(...(await page_driver.controlProblems(at)).map((p) => `${scene}: ${p}`));
+            await at.screenshot({ path: `${shots}/${screen.name}-${scene}.png` });
+        };
+        const visit = async (query, store) => {
+            await at.goto(server.url + 'no-page-here');
+            await at.evaluate(([key, text]) => {
+                localStorage.clear();
+                if (text) localStorage.setItem(key, text);
+            }, [prefsKey, store && JSON.stringify(store)]);
+            await at.goto(server.url + query);
+            await page_driver.waitForFirstFrame(at, 120000);  // software WebGL at 3x on a busy machine
+        };
+        const shown = (name) => at.waitForFunction((n) => window.rrButtonCentre(n) !== null, name, { timeout: 120000 });
+        const press = async (name) => {
+            await shown(name);
+            assert.ok(await page_driver.tapButton(at, name), name);
+        };
+        const settle = async (seconds = 0.6) => {
+            const now = await summary(at);
+            await waitForSummary(at, (s) => s.game_time > now.game_time + seconds, 'the panel settled');
+        };
+
+        if (screen.viewport.height < 500) {
+            // A phone held sideways asks to be turned and plays nothing until then.
+            await visit('?scene=MainMenu_Scene', { FirstLaunch: 1 });
+            assert.ok(await at.isVisible('#turn'), 'the "turn your phone" hint shows');
+            await at.screenshot({ path: `${shots}/${screen.name}-turn.png` });
+            await context.close();
+            return;
+        }
+        assert.ok(!(await at.isVisible('#turn')), 'no "turn your phone" hint');
+
+        await visit('');
+        await shown('DefaultLoad');
+        await look('terms');
+
+        await visit('?scene=FirstLaunch_Scene', { FirstLaunch: 1 });
+        await shown('StartGame');
+        await look('first-launch');
+
+        // The third launch opens the rate panel over the menu.
+        await visit('?scene=MainMenu_Scene', { FirstLaunch: 1, NumberLaunch: 3, numberOfCoins: 450, Bought_Glasses: 1 });
+        const menu = await waitForSummary(at, (s) => s.scene === 'MainMenu_Scene', 'the menu');
+        await waitForSummary(at, (s) => s.game_time > menu.game_time + 3, "the end of the menu's intro");
+        await shown('starButton4');
+        await look('rate');
+        await press('CloseRatePanel');
+        await settle(2);  // the menu's controls grow in again
+        await look('menu');
+        await press('Settings');
+        await shown('OpenOrCloseSettings');
+        await settle();
+        await look('settings');
+        await press('OpenOrCloseSettings');
+        await press('Store');
+        await shown('OpenOrCloseShop');
+        await settle();  // the item pictures are drawn on the frames after the wardrobe opens
+        await look('wardrobe');
+        await press('OpenOrCloseShop');
+        await press('Prize');
+        await settle();
+        await look('chest');
+
+        // A run: paused, then lost, with the advert a fresh store's first loss brings.
+        await visit('?scene=TestTrack_Scene');
+        await press('PauseButton');
+        await shown('ContinueButton');
+        await look('pause');
+        await press('ContinueButton');
+        await waitForSummary(at, (s) => s.ads_shown === 1, 'the advert', 6000);
+        await look('advert');
+        await press('AdCloseButton');
+        await shown('LoseReplayButton');
+        await settle();
+        await look('lose');
+
+        await visit('?scene=Wheel_of_Fortune_Scene', { FirstLaunch: 1, numberOfCoins: 120 });
+        await shown('TurnButton');
+        await look('wheel');
+
+        await context.close();
+        assert.deepEqual(problems, []);
+    });
+}

@@ -2,11 +2,16 @@
 // into the bank, the eased spin, the count-up, one spin per visit, and the way back to the menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "content/models/model_table.h"
+#include "content/models/wheel_models.h"
+#include "platform/assets/model_library.h"
+#include "platform/engine_camera.h"
 #include "platform/engine_random.h"
 #include "platform/engine_ui.h"
 #include "tests/support/game_fixture.h"
@@ -210,6 +215,34 @@ TEST_F(FortuneWheel, AnotherVisitSpinsOnceMoreFromRotationZero) {
     RunToRest();
     EXPECT_EQ(Wheel().prize(), 700);
     EXPECT_EQ(store.GetInt(PrefKeys::kCoins), 400 + 700);
+}
+
+TEST_F(FortuneWheel, TheWholeWheelShowsOnEveryScreenShape) {
+    Open();
+    const Camera& camera = *Find("MainCamera").GetComponent<Camera>();
+    const double distance = std::abs(camera.transform().position().z);
+    const double reach = kWheelRadius + 0.3;  // the rim and its bulbs
+    for (float aspect : {9.0f / 16, 9.0f / 19.5f, 9.0f / 21, 3.0f / 4, 4.0f / 3, 16.0f / 9}) {
+        const double tanHalf = std::tan(glm::radians(camera.FieldOfViewFor(aspect)) / 2);
+        EXPECT_GT(tanHalf * aspect * distance, reach) << "across, at " << aspect;
+        EXPECT_GT(tanHalf * distance, reach) << "up and down, at " << aspect;
+    }
+}
+
+TEST(FortuneWheelLabels, EachPrizeStandsInsideItsSector) {
+    RegisterModels();
+    for (int prize : {100, 500, 1000}) {
+        const auto label = ModelLibrary::Find(WheelPrizeModelName(prize));
+        ASSERT_NE(label, nullptr);
+        float lowest = kWheelRadius;
+        for (const Vertex& v : label->mesh.vertices) {
+            const float x = v.position.x, y = v.position.y;
+            EXPECT_LT(std::abs(std::atan2(x, y)), glm::radians(14.0f)) << prize << " at " << x << "," << y;
+            EXPECT_LT(std::hypot(x, y), kWheelRadius - 0.1f) << prize;
+            lowest = std::min(lowest, y);
+        }
+        EXPECT_GT(lowest, 1.0f) << "clear of the hub";
+    }
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ void Sparkle(const EffectState& e, const glm::dvec3& origin, std::vector<Particl
         p.rotation = Noise(id, 5) * kTau + u * 4.0f;
         out.push_back(p);
     }
+    if (!e.flash) return;
     Particle flash;
     flash.position = origin;
     flash.size = 0.9f * (1.0f - u);

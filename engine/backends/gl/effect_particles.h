@@ -21,6 +21,7 @@ struct EffectState {
     float age = 0.0f;       // seconds since Play
     float duration = 0.5f;  // of a burst
     int burst = 0;          // varies the scatter from one play to the next
+    bool flash = true;      // a sparkle's bright disc
 };
 
 // Appends the effect's particles around `origin` (world).

@@ -31,6 +31,20 @@ namespace rr {
 
 namespace {
 
+// The bound framebuffer's pixels, rows top to bottom.
+Bitmap ReadFramebuffer(glm::ivec2 size) {
+    Bitmap image{size.x, size.y, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
+    std::vector<uint8_t> bottomUp(image.rgba.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    const size_t row = static_cast<size_t>(size.x) * 4;
+    for (int y = 0; y < size.y; ++y) {
+        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * (size.y - 1 - y)), row,
+                    image.rgba.begin() + static_cast<std::ptrdiff_t>(row * y));
+    }
+    return image;
+}
+
 // Meshes are modelled counter-clockwise in a right-handed sense; seen through the left-handed
 // camera (+x right, +z forward) their front faces wind clockwise on screen.
 constexpr GLenum kFrontFace = GL_CW;
@@ -285,14 +299,50 @@ void Renderer::DrawText(std::string_view text, const glm::vec2& baseline, const 
 }
 
 void Renderer::EndFrame() {
-    if (!state_) return;
-    State& s = *state_;
+    if (state_) DrawQueued(0, true);
+}
+
+Bitmap Renderer::RenderPicture(const FrameSettings& frame, glm::ivec2 size, const std::function<void()>& draw) {
+    if (!state_ || size.x < 1 || size.y < 1) return {};
+    GLuint target = 0, colour = 0, depth = 0;
+    glGenFramebuffers(1, &target);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glGenRenderbuffers(1, &colour);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    Bitmap image;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        BeginFrame(frame, size);
+        draw();
+        DrawQueued(target, false);
+        image = ReadFramebuffer(size);
+    } else {
+        log::WarnOnce("Renderer: no offscreen framebuffer for pictures");
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteRenderbuffers(1, &depth);
+    glDeleteRenderbuffers(1, &colour);
+    glDeleteFramebuffers(1, &target);
+    return image;
+}
+
+void Renderer::DrawQueued(unsigned target, bool sky) {
+    State& s = *state_;
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, s.framebuffer.x, s.framebuffer.y);
     glDepthMask(GL_TRUE);
-    glClearColor(s.frame.skyHorizon.r, s.frame.skyHorizon.g, s.frame.skyHorizon.b, 1.0f);
+    if (sky) {
+        glClearColor(s.frame.skyHorizon.r, s.frame.skyHorizon.g, s.frame.skyHorizon.b, 1.0f);
+    } else {
+        glClearColor(0, 0, 0, 0);
+    }
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    s.DrawSky();
+    if (sky) s.DrawSky();
 
     const glm::mat4 view = s.View();
     const glm::mat4 projection = s.Projection();
@@ -337,16 +387,7 @@ const RenderStats& Renderer::Stats() const {
 
 Bitmap Renderer::ReadPixels() const {
     if (!state_) return {};
-    const glm::ivec2 size = state_->framebuffer;
-    Bitmap image{size.x, size.y, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
-    std::vector<uint8_t> bottomUp(image.rgba.size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    const size_t row = static_cast<size_t>(size.x) * 4;
-    for (int y = 0; y < size.y; ++y) {
-        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * (size.y - 1 - y)), row,
-                    image.rgba.begin() + static_cast<std::ptrdiff_t>(row * y));
-    }
+    Bitmap image = ReadFramebuffer(state_->framebuffer);
     // The window's alpha channel is not meaningful; a screenshot is opaque.
     for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
     return image;

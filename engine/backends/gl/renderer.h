@@ -5,6 +5,7 @@
 // The GL objects that outlive a frame are GpuResources; what one frame draws is a FrameQueue.
 #pragma once
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <span>
@@ -56,6 +57,10 @@ public:
     // `baseline` is where the text's baseline starts (Left), centres (Center) or ends (Right).
     void DrawText(std::string_view text, const glm::vec2& baseline, const TextStyle& style);
     void EndFrame();
+    // Draws what `draw` queues (as between BeginFrame and EndFrame, with no sky over a clear
+    // background) into an offscreen image of `size`, rows top to bottom, its alpha kept: a picture
+    // of a model for the interface. Call outside a frame; an empty image when it cannot.
+    Bitmap RenderPicture(const FrameSettings& frame, glm::ivec2 size, const std::function<void()>& draw);
 
     // Text width in pixels at `size`, and the height of capitals for centring text vertically.
     float MeasureText(std::string_view text, float size) const;
@@ -70,6 +75,8 @@ public:
 
 private:
     struct State;
+    // Draws the queued frame into `target` (0 is the window), over the sky or a clear background.
+    void DrawQueued(unsigned target, bool sky);
     std::unique_ptr<State> state_;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/backends/gl/effect_particles.h"
 #include "engine/core/engine.h"
 #include "platform/assets/mesh_builder.h"
+#include "platform/assets/skeleton.h"
 #include "platform/engine_camera.h"
 #include "platform/engine_effects.h"
 #include "platform/engine_physics.h"
@@ -94,7 +95,7 @@ const SceneRenderer::GpuModel* SceneRenderer::Resolve(const std::string& name) {
     return it->second.mesh.Valid() ? &it->second : nullptr;
 }
 
-const Camera* SceneRenderer::FindCamera(Scene& scene, FrameSettings& frame) const {
+const Camera* SceneRenderer::FindCamera(Scene& scene, float aspect, FrameSettings& frame) const {
     const Camera* best = nullptr;
     const DirectionalLight* light = nullptr;
     scene.ForEachObject([&](GameObject& o) {
@@ -115,7 +116,7 @@ const Camera* SceneRenderer::FindCamera(Scene& scene, FrameSettings& frame) cons
     const Transform& t = best->transform();
     frame.camera.position = t.position();
     frame.camera.rotation = glm::quat(t.rotation());
-    frame.camera.fovYDegrees = best->fieldOfView;
+    frame.camera.fovYDegrees = best->FieldOfViewFor(aspect);
     frame.camera.nearPlane = best->nearClip;
     frame.camera.farPlane = best->farClip;
     const glm::vec3 background = ToVec3(best->background);
@@ -125,6 +126,37 @@ const Camera* SceneRenderer::FindCamera(Scene& scene, FrameSettings& frame) cons
     frame.fogEnd = std::min(kFogEnd, best->farClip);
     frame.fogStart = std::min(kFogStart, frame.fogEnd * 0.5f);
     return best;
+}
+
+TextureHandle SceneRenderer::ModelPicture(const std::string& name) {
+    // Twice the size a card shows it at on a large phone; the texture's smaller levels smooth it.
+    constexpr glm::ivec2 kSize{384, 300};
+    constexpr float kFieldOfView = 30.0f;
+    const GpuModel* gpu = Resolve(name);
+    if (gpu == nullptr) return {};
+    const ModelBounds bounds = gpu->model->bounds;
+    const glm::dvec3 centre(bounds.Center());
+    const float radius = std::max(glm::length(bounds.Size()) * 0.5f, 1e-3f);
+    const double distance = radius / std::sin(glm::radians(kFieldOfView * 0.5f));
+    FrameSettings frame;
+    frame.camera.position = centre + glm::dvec3(glm::normalize(glm::vec3(0.45f, 0.3f, 1.0f))) * distance;
+    frame.camera.rotation = RenderCamera::LookRotation(frame.camera.position, centre);
+    frame.camera.fovYDegrees = kFieldOfView;
+    frame.camera.nearPlane = static_cast<float>(distance) * 0.1f;
+    frame.camera.farPlane = static_cast<float>(distance) * 4.0f;
+    frame.fogStart = frame.fogEnd = 1e6f;
+    frame.lightDirection = {0.35f, -0.8f, -0.6f};  // toward the model's front
+    const DrawItem item = DrawItem::FromMatrix(gpu->mesh, glm::dmat4(1.0));
+    const Bitmap image = renderer_.RenderPicture(frame, kSize, [&] {
+        if (gpu->model->skeleton) {
+            // Modelled on the skeleton's rest pose: every bone's skin matrix is the identity.
+            const std::vector<glm::mat4> rest(Skeleton::kMaxBones, glm::mat4(1.0f));
+            renderer_.DrawSkinned(item, rest);
+        } else {
+            renderer_.Draw(item);
+        }
+    });
+    return image.Valid() ? renderer_.UploadTexture(image) : TextureHandle{};
 }
 
 void SceneRenderer::CountFrameTime(float realSeconds) {
@@ -146,11 +178,12 @@ void SceneRenderer::Render(Engine& engine, glm::ivec2 framebuffer) {
     for (const auto& [name, value] : engine.shaderGlobals) renderer_.SetGlobalFloat(name, value);
     FrameSettings frame;
     Scene* scene = engine.scene();
-    const Camera* camera = scene != nullptr ? FindCamera(*scene, frame) : nullptr;
+    for (const std::string& model : ui_.TakeWantedModelPictures()) ui_.AddModelPicture(model, ModelPicture(model));
+    const float aspect = static_cast<float>(framebuffer.x) / static_cast<float>(framebuffer.y);
+    const Camera* camera = scene != nullptr ? FindCamera(*scene, aspect, frame) : nullptr;
     renderer_.BeginFrame(frame, framebuffer);
     if (camera != nullptr) {
         cullingMask_ = camera->cullingMask;
-        const float aspect = static_cast<float>(framebuffer.x) / static_cast<float>(framebuffer.y);
         const glm::vec2 bend(renderer_.GetGlobalFloat("_Curvature"), renderer_.GetGlobalFloat("_Trimming"));
         view_ = ViewVolume(frame.camera, aspect, std::min(frame.fogEnd, frame.camera.farPlane), bend);
         collisions_ = &engine.physics.world();
@@ -198,8 +231,8 @@ void SceneRenderer::DrawWorld(Scene& scene) {
             } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(component.get())) {
                 const glm::dvec3 origin = o.transform().position();
                 if (!effect->isPlaying() || !view_.Visible(origin, 2.0f)) continue;
-                const EffectState state{effect->kind, ToVec(effect->color), effect->age(), effect->duration,
-                                        effect->playCount()};
+                const EffectState state{effect->kind,     ToVec(effect->color), effect->age(),
+                                        effect->duration, effect->playCount(),  effect->flash};
                 AppendEffectParticles(state, origin, particles_);
             }
         }

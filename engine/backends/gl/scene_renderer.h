@@ -83,8 +83,10 @@ private:
         MeshHandle mesh;
     };
     const GpuModel* Resolve(const std::string& name);
+    // A picture of the model seen from its front, a little from above and to the side.
+    TextureHandle ModelPicture(const std::string& name);
     // The camera that draws the world (null if none), with the frame's camera, light, sky and fog.
-    const Camera* FindCamera(Scene& scene, FrameSettings& frame) const;
+    const Camera* FindCamera(Scene& scene, float aspect, FrameSettings& frame) const;
     void DrawWorld(Scene& scene);
     void DrawSkinned(const SkinnedMeshRenderer& skin, const GpuModel& model, glm::vec4 tint);
     // A soft dark disc on the first solid below `feet`.

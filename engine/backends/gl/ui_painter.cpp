@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/engine_scene.h"
 #include "platform/log.h"
@@ -45,7 +46,17 @@ UiPainter::~UiPainter() { Clear(); }
 void UiPainter::Clear() {
     for (auto& [shape, texture] : icons_) renderer_.ReleaseTexture(texture);
     icons_.clear();
+    for (auto& [model, texture] : modelPictures_) renderer_.ReleaseTexture(texture);
+    modelPictures_.clear();
 }
+
+std::vector<std::string> UiPainter::TakeWantedModelPictures() {
+    std::vector<std::string> wanted(wantedModels_.begin(), wantedModels_.end());
+    wantedModels_.clear();
+    return wanted;
+}
+
+void UiPainter::AddModelPicture(const std::string& model, TextureHandle texture) { modelPictures_[model] = texture; }
 
 void UiPainter::Paint(std::span<Scene* const> scenes, glm::vec2 screen) {
     canvases_.clear();
@@ -121,6 +132,15 @@ void UiPainter::PaintPicture(const std::string& picture, const PixelRect& rect, 
                                                             {"star", IconShape::Star},     {"heart", IconShape::Heart},
                                                             {"pause", IconShape::Pause},   {"play", IconShape::Play},
                                                             {"gear", IconShape::Gear}};
+    if (picture.starts_with(kModelPicturePrefix)) {
+        const std::string model = picture.substr(std::string_view(kModelPicturePrefix).size());
+        if (const auto drawn = modelPictures_.find(model); drawn != modelPictures_.end()) {
+            if (drawn->second.Valid()) renderer_.DrawImage(rect, drawn->second, color);
+        } else {
+            wantedModels_.insert(model);
+        }
+        return;
+    }
     if (picture == "coin") {
         // A gold disc with a darker rim and the coin's upright mark.
         renderer_.DrawImage(rect, Icon(IconShape::Circle), Shade(color, 0.78f));

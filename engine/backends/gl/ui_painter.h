@@ -6,7 +6,8 @@
 // the sky).
 // Pictures: "coin", "chest_closed", "chest_open", "sound_on", "sound_off", "sun_shine" (turning
 // with the object's z rotation), and the procedural icons "circle", "ring", "star", "heart",
-// "pause", "play", "gear".
+// "pause", "play", "gear"; "model:<name>" is a picture of that model, which the owner draws
+// between frames (WantedModelPictures, AddModelPicture): until then nothing shows.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -34,8 +35,12 @@ public:
 
     // The canvases of each scene, sorted within the scene; later scenes draw over earlier ones.
     void Paint(std::span<Scene* const> scenes, glm::vec2 screen);
-    // Hands the icon textures back to the renderer.
+    // Hands the icon and picture textures back to the renderer.
     void Clear();
+    // The models whose pictures were asked for and are not drawn yet; each is named once.
+    std::vector<std::string> TakeWantedModelPictures();
+    // The picture of `model` (an invalid texture keeps it blank).
+    void AddModelPicture(const std::string& model, TextureHandle texture);
 
 private:
     struct Item {
@@ -53,6 +58,8 @@ private:
 
     Renderer& renderer_;
     std::map<std::pair<IconShape, int>, TextureHandle> icons_;
+    std::map<std::string, TextureHandle> modelPictures_;  // by model name
+    std::set<std::string> wantedModels_;
     std::vector<Item> canvases_;
 };
 

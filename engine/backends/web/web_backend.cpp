@@ -20,6 +20,7 @@
 #include "engine/session/session.h"
 #include "engine/session/session_summary.h"
 #include "platform/engine_object.h"
+#include "platform/engine_settings.h"
 #include "platform/engine_ui.h"
 #include "platform/log.h"
 
@@ -60,6 +61,13 @@ void OpenInBrowser(const std::string& address) {
     }
     OpenInNewTab(web->c_str());
 }
+
+// The browser's wish for less motion; the game follows it where the player chose nothing.
+// clang-format off
+EM_JS(bool, PrefersReducedMotion, (), {
+    return window.matchMedia('(prefers-reduced-motion: reduce)').matches;
+});
+// clang-format on
 
 // Tells the page (its loading bar, its test hook) that the first frame is drawn.
 // clang-format off
@@ -121,6 +129,7 @@ void Frame() {
 }  // namespace
 
 int RunWeb(const RunOptions& options) {
+    if (PrefersReducedMotion()) Settings::Set(Settings::kSystemReducedMotion, "1");
     game = new WebGame(options);
     WebGame& g = *game;
     std::string error;
@@ -148,17 +157,67 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* rr_summary() {
     return text.c_str();
 }
 
+namespace {
+
+// The shown button `name` (an advert's own while one covers the game), or null.
+const rr::UiRect* ShownButton(const char* name) {
+    rr::GameObject* object = rr::game && rr::game->engine ? rr::FindObject(name) : nullptr;
+    const auto* button = object ? object->GetComponent<rr::Button>() : nullptr;
+    return button && button->isActiveAndEnabled() ? object->GetComponent<rr::UiRect>() : nullptr;
+}
+
+// A screen rectangle (pixels, y up) in CSS pixels from the page's top left.
+struct CssRect {
+    double x, y, width, height;
+};
+CssRect OnPage(const rr::UiRect::Rect& r) {
+    const double scale = rr::game->canvas.scale();
+    const double top = rr::game->canvas.size().y - r.max.y;
+    return {r.min.x / scale, top / scale, (r.max.x - r.min.x) / scale, (r.max.y - r.min.y) / scale};
+}
+
+}  // namespace
+
 // Where the shown button `name` is on the page, as {"x":..,"y":..} in CSS pixels from the top left,
 // or an empty string when no such button is shown: tests touch it there.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* rr_button_centre(const char* name) {
     static std::string text;
     text.clear();
-    rr::GameObject* object = rr::game && rr::game->engine ? rr::FindObject(name) : nullptr;
-    const auto* rect = object ? object->GetComponent<rr::UiRect>() : nullptr;
+    const rr::UiRect* rect = ShownButton(name);
     if (!rect) return text.c_str();
-    const rr::Vec2 centre = rect->ScreenRect(rr::game->engine->screenSize).Centre();
-    const double scale = rr::game->canvas.scale();
-    text = "{\"x\":" + std::to_string(centre.x / scale) +
-           ",\"y\":" + std::to_string((rr::game->canvas.size().y - centre.y) / scale) + "}";
+    const CssRect r = OnPage(rect->ScreenRect(rr::game->engine->screenSize));
+    text = "{\"x\":" + std::to_string(r.x + r.width / 2) + ",\"y\":" + std::to_string(r.y + r.height / 2) + "}";
+    return text.c_str();
+}
+
+// The shown button `name` as {"x":..,"y":..,"width":..,"height":..} in CSS pixels (its top left
+// and size), or an empty string: tests check that a finger finds it on the screen.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rr_button_rect(const char* name) {
+    static std::string text;
+    text.clear();
+    const rr::UiRect* rect = ShownButton(name);
+    if (!rect) return text.c_str();
+    const CssRect r = OnPage(rect->ScreenRect(rr::game->engine->screenSize));
+    text = "{\"x\":" + std::to_string(r.x) + ",\"y\":" + std::to_string(r.y) + ",\"width\":" + std::to_string(r.width) +
+           ",\"height\":" + std::to_string(r.height) + "}";
+    return text.c_str();
+}
+
+// The names of every button a finger can reach now, as a JSON array: an advert's while one shows,
+// else the scene's.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rr_shown_buttons() {
+    static std::string text;
+    text = "[";
+    if (rr::game && rr::game->engine) {
+        rr::Engine& engine = *rr::game->engine;
+        const rr::Scene* scene = engine.ads.overlayShown() ? &engine.ads.overlay() : engine.scene();
+        if (scene)
+            scene->ForEachObject([&](rr::GameObject& o) {
+                const auto* button = o.GetComponent<rr::Button>();
+                if (!button || !button->isActiveAndEnabled() || !o.GetComponent<rr::UiRect>()) return;
+                text += (text.size() > 1 ? ",\"" : "\"") + o.name() + "\"";
+            });
+    }
+    text += "]";
     return text.c_str();
 }

@@ -13,7 +13,9 @@ namespace {
 // The page shows its "turn your phone" hint on the same query.
 // clang-format off
 EM_JS(bool, HeldSideways, (), {
-    if (!Module.sideways) Module.sideways = window.matchMedia('(orientation: landscape) and (pointer: coarse)');
+    if (!Module.sideways) {
+        Module.sideways = window.matchMedia('(orientation: landscape) and (pointer: coarse) and (max-height: 500px)');
+    }
     return Module.sideways.matches;
 });
 // clang-format on
