@@ -1,11 +1,13 @@
 // Every obstacle block, and every pair that can follow each other, has a way through at the
-// start pace and at the pace after ten minutes, at 30 to 300 frames per second.
+// paces of the first twenty minutes of a run, at 30 to 300 frames per second, and warns a person
+// of each solid in time to react.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
-#include "content/blocks/fairness_checker.h"
 #include "content/templates/block_templates.h"
+#include "tools/fairness_checker.h"
 
 namespace rr {
 namespace {
@@ -51,6 +53,36 @@ TEST(Fairness, EveryPairOfBlocksThatCanFollowEachOtherHasAWayThrough) {
                 }
             }
     }
+}
+
+TEST(Fairness, EveryObstacleBlockWarnsAPersonOfEachSolidInTime) {
+    const FairnessChecker::HumanModel human;
+    for (const BlockMap* b : BlockMapsOf(BlockMap::Kind::Obstacle)) {
+        const FairnessChecker checker({b});
+        for (const std::string& refusal : checker.Refusals(human)) ADD_FAILURE() << refusal;
+    }
+}
+
+// A started car comes on at its speed from its trigger: cut the trigger short and the time from
+// its setting off to the last lane change falls under a person's reaction.
+TEST(Fairness, ACarWhoseTriggerLeavesAFifthOfASecondIsRefusedNamingWhere) {
+    const auto blocks = BlockMapsOf(BlockMap::Kind::Obstacle);
+    const auto car =
+        std::find_if(blocks.begin(), blocks.end(), [](const BlockMap* b) { return b->name == "oncoming_car"; });
+    ASSERT_NE(car, blocks.end());
+    BlockMap cut = **car;
+    cut.name = "oncoming_car_cut";
+    cut.carTrigger = 18.5f;
+    const FairnessChecker::HumanModel human;
+    const FairnessChecker checker({&cut});
+    double least = 1e9;
+    for (const FairnessChecker::Warning& w : checker.Warnings(human)) least = std::min(least, w.seconds);
+    EXPECT_NEAR(least, 0.2, 0.02);
+    const std::vector<std::string> refusals = checker.Refusals(human);
+    ASSERT_EQ(refusals.size(), 1u);
+    EXPECT_NE(refusals[0].find("oncoming_car_cut, lane 1, z 52.2"), std::string::npos) << refusals[0];
+    EXPECT_NE(refusals[0].find("pace 3.0"), std::string::npos) << refusals[0];
+    EXPECT_NE(refusals[0].find("s short of the reaction time"), std::string::npos) << refusals[0];
 }
 
 BlockMap Parsed(const std::string& text) {

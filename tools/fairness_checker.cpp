@@ -1,13 +1,16 @@
-#include "content/blocks/fairness_checker.h"
+#include "tools/fairness_checker.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <unordered_set>
 
 #include "content/templates/block_templates.h"
 #include "content/templates/obstacles.h"
+#include "run/camera_follow.h"
 #include "runner/player_movement.h"
+#include "world/curved_world.h"
 
 namespace rr {
 
@@ -77,6 +80,74 @@ bool Valid(const Runner& r, Action a) {
     return false;
 }
 
+// The runner's scene values, read once.
+struct RunnerFigures {
+    float forward, jump, sideReach;
+};
+const RunnerFigures& Figures() {
+    static const RunnerFigures figures = [] {
+        const PlayerMovement runner;
+        return RunnerFigures{runner.forwardSpeed, runner.jumpHeight, runner.wallCheckMaxDistance};
+    }();
+    return figures;
+}
+
+bool Overlap(const DVec3& lo, const DVec3& hi, const DVec3& sLo, const DVec3& sHi) {
+    return lo.x < sHi.x && hi.x > sLo.x && lo.y < sHi.y && hi.y > sLo.y && lo.z < sHi.z && hi.z > sLo.z;
+}
+
+// One frame of the runner as its update runs it: move, swipe, lane arrival, gravity and jump.
+// `hits` tells whether a box touches a solid.
+template <class Hits>
+Runner Step(Runner r, double z, Action a, float dt, const Hits& hits, bool* crashed) {
+    const float forward = Figures().forward;
+    const float sideReach = Figures().sideReach;
+    const double sideY = PlayerMovement::kSideRay.y, sideZ = PlayerMovement::kSideRay.z;
+    const float nx = r.x + r.dirX * dt;
+    float ny = r.y + r.dirY * dt;
+    r.grounded = ny <= 0;
+    if (ny < 0) ny = 0;
+    const double nz = z + forward * dt;
+    const double height = r.slide > 0 ? PlayerMovement::kSlideHeight : kStandingHeight;
+    const DVec3 lo{std::min(r.x, nx) - kHalfWidth, std::min(r.y, ny) + 0.001, z + kBackZ};
+    const DVec3 hi{std::max(r.x, nx) + kHalfWidth, std::max(r.y, ny) + height, nz + kFrontZ};
+    const DVec3 ray{nx, ny + sideY, nz + sideZ};
+    *crashed = hits(lo, hi) || hits({ray.x - sideReach, ray.y, ray.z}, {ray.x + sideReach, ray.y + 1e-3, ray.z + 1e-3});
+    r.x = nx;
+    r.y = ny;
+    if (a == kLeft || a == kRight) {
+        r.target = r.line + (a == kLeft ? -1 : 1);
+        r.dirX = (a == kLeft ? -1.0f : 1.0f) * PlayerMovement::kLaneChangeSpeed;
+        r.canMove = false;
+    }
+    if (a == kDown) {
+        if (r.grounded && r.slide <= 0)
+            r.slide = PlayerMovement::kSlideSeconds;
+        else if (!r.grounded)
+            r.gravity = PlayerMovement::kFastFallGravity;
+    }
+    if (r.line != r.target) {
+        const bool arrived = (r.target == 2 && r.x > 2) || (r.target == 0 && r.x < -2) ||
+                             (r.target == 1 && ((r.line == 2 && r.x < 0) || (r.line == 0 && r.x > 0)));
+        if (arrived) {
+            r.x = static_cast<float>(obstacles::LaneX(r.target));
+            r.dirX = 0;
+            r.canMove = true;
+            r.line = r.target;
+        }
+    }
+    if (r.grounded) {
+        r.gravity = PlayerMovement::kGroundGravity;
+        r.vv = PlayerMovement::kGroundGravity * dt;
+        if (r.canMove && a == kUp) r.vv = Figures().jump;
+    } else {
+        r.vv += r.gravity * dt;
+    }
+    r.dirY = r.vv;
+    if (r.slide > 0) r.slide -= dt;
+    return r;
+}
+
 }  // namespace
 
 FairnessChecker::FairnessChecker(const std::vector<const BlockMap*>& blocks) : blocks_(blocks) {
@@ -88,12 +159,12 @@ FairnessChecker::FairnessChecker(const std::vector<const BlockMap*>& blocks) : b
 
 void FairnessChecker::AddSolids(const BlockMap& map, double nearEdge) {
     const double centre = nearEdge + map.length() / 2;
-    const double speed = PlayerMovement{}.forwardSpeed;
+    const double speed = Figures().forward;
     auto add = [&](const obstacles::SolidBox& s) {
         const DVec3 half = DVec3(s.size) / 2.0;
         DVec3 c = s.centre;
         c.z += centre;
-        solids_.push_back({c - half, c + half});
+        solids_.push_back({c - half, c + half, -1e300, 0, &map, nearEdge, c.z - half.z});
     };
     for (const BlockMap::Piece& p : map.Pieces()) {
         const double nearZ = map.RowStart(p.firstRow);
@@ -122,7 +193,8 @@ void FairnessChecker::AddSolids(const BlockMap& map, double nearEdge) {
                 const double from = (speed * (n - kFrontZ) + v * wake) / (speed + v) + kFrontZ;
                 const double to = (speed * (f - kBackZ) + v * wake) / (speed + v) + kBackZ;
                 const DVec3 half = DVec3(s.size) / 2.0;
-                solids_.push_back({{s.centre.x - half.x, 0, from}, {s.centre.x + half.x, s.size.y, to}});
+                solids_.push_back(
+                    {{s.centre.x - half.x, 0, from}, {s.centre.x + half.x, s.size.y, to}, wake, v, &map, nearEdge, n});
                 break;
             }
             default:
@@ -156,67 +228,12 @@ FairnessChecker::Result FairnessChecker::WalkFrom(const Paths& start, double set
 
 FairnessChecker::Result FairnessChecker::Search(Paths& paths, double untilZ, double settledAfter) const {
     const float dt = paths.dt;
-    const float forward = PlayerMovement{}.forwardSpeed;
-    const float jump = PlayerMovement{}.jumpHeight;
-    const float laneSpeed = PlayerMovement::kLaneChangeSpeed;
-    const float sideReach = PlayerMovement{}.wallCheckMaxDistance;
-    const double sideY = PlayerMovement::kSideRay.y, sideZ = PlayerMovement::kSideRay.z;
 
     std::vector<const Solid*> near;  // the solids this frame's moves can reach
     auto hits = [&](const DVec3& lo, const DVec3& hi) {
-        for (const Solid* p : near) {
-            const Solid& s = *p;
-            if (lo.x < s.hi.x && hi.x > s.lo.x && lo.y < s.hi.y && hi.y > s.lo.y && lo.z < s.hi.z && hi.z > s.lo.z)
-                return true;
-        }
+        for (const Solid* p : near)
+            if (Overlap(lo, hi, p->lo, p->hi)) return true;
         return false;
-    };
-    // One frame of the runner as its update runs it: move, swipe, lane arrival, gravity and jump.
-    auto step = [&](Runner r, double z, Action a, bool* crashed) {
-        const float nx = r.x + r.dirX * dt;
-        float ny = r.y + r.dirY * dt;
-        r.grounded = ny <= 0;
-        if (ny < 0) ny = 0;
-        const double nz = z + forward * dt;
-        const double height = r.slide > 0 ? PlayerMovement::kSlideHeight : kStandingHeight;
-        const DVec3 lo{std::min(r.x, nx) - kHalfWidth, std::min(r.y, ny) + 0.001, z + kBackZ};
-        const DVec3 hi{std::max(r.x, nx) + kHalfWidth, std::max(r.y, ny) + height, nz + kFrontZ};
-        const DVec3 ray{nx, ny + sideY, nz + sideZ};
-        *crashed =
-            hits(lo, hi) || hits({ray.x - sideReach, ray.y, ray.z}, {ray.x + sideReach, ray.y + 1e-3, ray.z + 1e-3});
-        r.x = nx;
-        r.y = ny;
-        if (a == kLeft || a == kRight) {
-            r.target = r.line + (a == kLeft ? -1 : 1);
-            r.dirX = (a == kLeft ? -1.0f : 1.0f) * laneSpeed;
-            r.canMove = false;
-        }
-        if (a == kDown) {
-            if (r.grounded && r.slide <= 0)
-                r.slide = PlayerMovement::kSlideSeconds;
-            else if (!r.grounded)
-                r.gravity = PlayerMovement::kFastFallGravity;
-        }
-        if (r.line != r.target) {
-            const bool arrived = (r.target == 2 && r.x > 2) || (r.target == 0 && r.x < -2) ||
-                                 (r.target == 1 && ((r.line == 2 && r.x < 0) || (r.line == 0 && r.x > 0)));
-            if (arrived) {
-                r.x = static_cast<float>(obstacles::LaneX(r.target));
-                r.dirX = 0;
-                r.canMove = true;
-                r.line = r.target;
-            }
-        }
-        if (r.grounded) {
-            r.gravity = PlayerMovement::kGroundGravity;
-            r.vv = PlayerMovement::kGroundGravity * dt;
-            if (r.canMove && a == kUp) r.vv = jump;
-        } else {
-            r.vv += r.gravity * dt;
-        }
-        r.dirY = r.vv;
-        if (r.slide > 0) r.slide -= dt;
-        return r;
     };
 
     std::vector<Runner>& frontier = paths.runners;
@@ -255,12 +272,12 @@ FairnessChecker::Result FairnessChecker::Search(Paths& paths, double untilZ, dou
             for (Action a : {kNone, kLeft, kRight, kUp, kDown}) {
                 if ((!decide && a != kNone) || !Valid(r, a)) continue;
                 bool crashed = false;
-                const Runner n = step(r, z, a, &crashed);
+                const Runner n = Step(r, z, a, dt, hits, &crashed);
                 if (!crashed && (!decide || seen.insert(KeyOf(n)).second)) next.push_back(n);
             }
         }
         frontier = std::move(next);
-        z += forward * dt;
+        z += Figures().forward * dt;
     }
     std::sort(result.lanesAtEnd.begin(), result.lanesAtEnd.end());
     return result;
@@ -292,6 +309,96 @@ std::string FairnessChecker::Describe(const Result& result, int startLane, float
     char head[96];
     std::snprintf(head, sizeof head, " (from lane %d, frame time %.4f s): ", startLane, dt);
     return names + head + (result.passable ? "passable" : "every path ends " + where + " in lanes " + lanes);
+}
+
+double FairnessChecker::SightDistance(double height) {
+    // The camera as it follows a chicken on the ground, and the world bend as the renderer
+    // lowers a point `depth` ahead of the camera.
+    const CameraFollow camera;
+    const CurvedWorld world;
+    const double eyeHeight = camera.offset.y, eyeBack = -camera.offset.z;
+    auto drop = [&](double depth) {
+        const double d = std::max(depth - std::clamp(world.trimming, 0.0f, 1.0f) * 100.0, 0.0);
+        return world.curvature * 0.001 * d * d;
+    };
+    constexpr double kStep = 0.05;
+    double crest = -1e300;  // the steepest sight line over the road seen so far (its slope)
+    double seen = 0;
+    for (double depth = kStep; depth < 1000; depth += kStep) {
+        const double ahead = depth - eyeBack;
+        if (ahead > 0 && (height - eyeHeight - drop(depth)) / depth > crest) seen = ahead;
+        crest = std::max(crest, (-eyeHeight - drop(depth)) / depth);
+    }
+    return seen;
+}
+
+double FairnessChecker::LastMoment(const Solid& solid, int lane, float dt) const {
+    const double run = Figures().forward * dt;
+    auto hits = [&](const DVec3& lo, const DVec3& hi) { return Overlap(lo, hi, solid.lo, solid.hi); };
+    // Running on from here the next frame would touch it: the latest a swipe can come.
+    const double touch = solid.lo.z - kFrontZ - run;
+    const int frames = static_cast<int>(kLookAhead / run);
+    for (int k = 0; k < frames; ++k) {
+        const double from = touch - k * run;
+        for (Action a : {kLeft, kRight, kUp, kDown}) {
+            Runner r = Idle(lane, dt);
+            if (!Valid(r, a)) continue;
+            bool crashed = false;
+            r = Step(r, from, a, dt, hits, &crashed);
+            for (double z = from + run; !crashed && z + kBackZ < solid.hi.z; z += run)
+                r = Step(r, z, kNone, dt, hits, &crashed);
+            if (!crashed) return from;
+        }
+    }
+    return -1e300;
+}
+
+std::vector<FairnessChecker::Warning> FairnessChecker::Warnings(const HumanModel& human) const {
+    std::vector<Warning> out;
+    const double speed = Figures().forward;
+    for (const Solid& s : solids_) {
+        // Where the chicken is when a person can know of the solid: it comes into view, and a
+        // starting car that sets off in view is known from then on; one that sets off beyond
+        // the view comes into it on its way.
+        double known = s.nearZ - human.viewDistance;
+        if (s.speed > 0)
+            known = known <= s.knownAt
+                        ? s.knownAt
+                        : (s.nearZ - human.viewDistance + s.speed / speed * s.knownAt) / (1 + s.speed / speed);
+        for (int lane = 0; lane < 3; ++lane) {
+            const double x = obstacles::LaneX(lane);
+            if (x + kHalfWidth <= s.lo.x || x - kHalfWidth >= s.hi.x) continue;
+            Warning least{s.block, lane, s.nearZ - s.blockEdge, 1e300, 0, 0};
+            for (float pace : kPaces)
+                for (float fps : kFrameRates) {
+                    const double last = LastMoment(s, lane, pace / fps);
+                    if (last < -1e299) continue;  // no one swipe passes it: the search judges it
+                    const double seconds = (last - known) / speed / pace;
+                    if (seconds < least.seconds) {
+                        least.seconds = seconds;
+                        least.pace = pace;
+                        least.frameRate = fps;
+                    }
+                }
+            if (least.seconds < 1e299) out.push_back(least);
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> FairnessChecker::Refusals(const HumanModel& human) const {
+    std::vector<std::string> out;
+    for (const Warning& w : Warnings(human)) {
+        if (w.seconds >= human.reactionSeconds) continue;
+        char line[256];
+        std::snprintf(line, sizeof line,
+                      "%s, lane %d, z %.1f from its near edge: %.3f s of warning at pace %.1f and %.0f fps, "
+                      "%.3f s short of the reaction time",
+                      w.block->name.c_str(), w.lane, w.z, w.seconds, w.pace, w.frameRate,
+                      human.reactionSeconds - w.seconds);
+        out.push_back(line);
+    }
+    return out;
 }
 
 }  // namespace rr
