@@ -28,7 +28,8 @@ bool ParseKind(std::string_view s, BlockMap::Kind* out) {
     static const std::pair<std::string_view, BlockMap::Kind> kKinds[] = {{"obstacle", BlockMap::Kind::Obstacle},
                                                                          {"flight", BlockMap::Kind::Flight},
                                                                          {"coins", BlockMap::Kind::Coins},
-                                                                         {"empty", BlockMap::Kind::Empty}};
+                                                                         {"empty", BlockMap::Kind::Empty},
+                                                                         {"lesson", BlockMap::Kind::Lesson}};
     for (auto& [name, kind] : kKinds)
         if (s == name) {
             *out = kind;
@@ -83,7 +84,7 @@ bool BlockMap::Parse(std::string_view file, std::string_view text, BlockMap* out
             inMap = true;
         } else if (key == "kind") {
             if (!ParseKind(value, &map.kind))
-                return fail("unknown kind \"" + std::string(value) + "\" (obstacle, flight, coins or empty)");
+                return fail("unknown kind \"" + std::string(value) + "\" (obstacle, flight, coins, empty or lesson)");
         } else if (key == "car_speed" || key == "car_trigger" || key == "cook_trigger") {
             float* target = key == "car_speed"     ? &map.carSpeed
                             : key == "car_trigger" ? &map.carTrigger

@@ -2,7 +2,7 @@
 // content is built. Adding a block is adding a map file to content/blocks/.
 //
 //   # comment
-//   kind: obstacle          obstacle | flight | coins | empty
+//   kind: obstacle          obstacle | flight | coins | empty | lesson (the first run's road)
 //   car_speed: 9            optional: how fast the started cars drive toward the chicken
 //   car_trigger: 36         optional: how far before a starting car the chicken wakes it
 //   cook_trigger: 14        optional: how far before a cook the chicken wakes him
@@ -26,7 +26,7 @@ namespace rr {
 
 class BlockMap {
 public:
-    enum class Kind { Obstacle, Flight, Coins, Empty };
+    enum class Kind { Obstacle, Flight, Coins, Empty, Lesson };
     static constexpr double kRowLength = 2;
 
     std::string name;  // the file name without ".block"

@@ -28,10 +28,11 @@ void ExpectPassable(const std::vector<const BlockMap*>& blocks) {
         }
 }
 
-TEST(Fairness, EveryObstacleBlockHasAWayThroughFromEveryLane) {
+TEST(Fairness, EveryObstacleBlockAndTheFirstRunsLessonHaveAWayThroughFromEveryLane) {
     const auto blocks = BlockMapsOf(BlockMap::Kind::Obstacle);
     ASSERT_GE(blocks.size(), 12u);
     for (const BlockMap* b : blocks) ExpectPassable({b});
+    for (const BlockMap* b : BlockMapsOf(BlockMap::Kind::Lesson)) ExpectPassable({b});
 }
 
 // Where one block meets the next: the paths through the first block as they stand a little
