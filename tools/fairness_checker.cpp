@@ -16,12 +16,11 @@ namespace rr {
 
 namespace {
 
-// The chicken's box relative to its position: the controller (radius 0.1) from just behind the
-// feet to the tip of the forward rays.
-constexpr double kHalfWidth = 0.1;
+// The chicken's box relative to its position: the controller from just behind the feet to the tip
+// of the forward rays.
+constexpr double kHalfWidth = motion::kRadius;
 constexpr double kBackZ = 0.05;
 constexpr double kFrontZ = PlayerMovement::kLowRay.z + 0.02;
-constexpr double kStandingHeight = 1.5;
 constexpr double kLeadIn = 4;      // the walk starts this far before the first block
 constexpr double kDecision = 0.1;  // seconds of game time between two swipes
 // With nothing solid this far ahead no swipe is needed yet: a second of running is room enough
@@ -31,13 +30,12 @@ constexpr double kLookAhead = 16;
 constexpr double kClearStretch = 24;
 constexpr double kTriggerHalfDepth = 0.5;
 
-struct Runner {
-    float x = 0, y = 0, dirX = 0, dirY = 0, vv = 0, gravity = PlayerMovement::kGroundGravity, slide = 0;
-    int line = 1, target = 1;
-    bool canMove = true, grounded = true;
-};
+// One path's runner; its z is the walk's, the same for every path.
+using Runner = motion::Body;
 
 enum Action { kNone, kLeft, kRight, kUp, kDown };
+
+motion::Swipes SwipesOf(Action a) { return {a == kLeft, a == kRight, a == kUp, a == kDown}; }
 
 struct StateKey {
     long long a, b;
@@ -48,19 +46,19 @@ struct KeyHash {
 };
 
 StateKey KeyOf(const Runner& r) {
-    auto q = [](float v, float step) { return static_cast<long long>(std::lround(v / step)); };
-    const long long a = q(r.x, 0.01f) * 1000000 + q(r.y, 0.01f) * 100 + r.line * 10 + r.target;
-    const long long b = q(r.vv, 0.05f) * 100000 + q(r.slide, 0.01f) * 10 + (r.canMove ? 4 : 0) + (r.grounded ? 2 : 0) +
-                        (r.gravity != PlayerMovement::kGroundGravity ? 1 : 0);
+    auto q = [](double v, double step) { return static_cast<long long>(std::lround(v / step)); };
+    const long long a = q(r.x, 0.01) * 1000000 + q(r.y, 0.01) * 100 + r.line * 10 + r.targetLine;
+    const long long b = q(r.verticalVelocity, 0.05) * 100000 + q(r.isSliding ? r.slid : -1, 0.01) * 10 +
+                        (r.canMove ? 4 : 0) + (r.grounded ? 2 : 0) + (r.gravity != motion::kGravity ? 1 : 0);
     return {a, b};
 }
 
 // Running straight in `lane` on the ground.
 Runner Idle(int lane, float dt) {
     Runner r;
-    r.line = r.target = lane;
-    r.x = static_cast<float>(obstacles::LaneX(lane));
-    r.vv = r.dirY = PlayerMovement::kGroundGravity * dt;
+    r.line = r.targetLine = lane;
+    r.x = motion::LaneX(lane);
+    r.verticalVelocity = r.direction.y = motion::kGravity * dt;
     return r;
 }
 
@@ -75,76 +73,48 @@ bool Valid(const Runner& r, Action a) {
         case kUp:
             return r.grounded && r.canMove;
         case kDown:
-            return (r.grounded && r.slide <= 0) || (!r.grounded && r.gravity == PlayerMovement::kGroundGravity);
+            return (r.grounded && !r.isSliding) || (!r.grounded && r.gravity == motion::kGravity);
     }
     return false;
 }
 
-// The runner's scene values, read once.
-struct RunnerFigures {
-    float forward, jump, sideReach;
-};
-const RunnerFigures& Figures() {
-    static const RunnerFigures figures = [] {
-        const PlayerMovement runner;
-        return RunnerFigures{runner.forwardSpeed, runner.jumpHeight, runner.wallCheckMaxDistance};
-    }();
-    return figures;
+// The side rays' reach, the runner's scene value, read once.
+float SideReach() {
+    static const float reach = PlayerMovement{}.wallCheckMaxDistance;
+    return reach;
 }
 
 bool Overlap(const DVec3& lo, const DVec3& hi, const DVec3& sLo, const DVec3& sHi) {
     return lo.x < sHi.x && hi.x > sLo.x && lo.y < sHi.y && hi.y > sLo.y && lo.z < sHi.z && hi.z > sLo.z;
 }
 
-// One frame of the runner as its update runs it: move, swipe, lane arrival, gravity and jump.
-// `hits` tells whether a box touches a solid.
+// The motion's world for one path's frame: the open road, with the chicken's box swept over the
+// frame's move, and its side rays at the end of it, against the solids `hits` knows. Touching one
+// is a crash.
+template <class Hits>
+struct PathFrame : motion::OpenRoad {
+    double z;
+    const Hits& hits;
+    bool crashed = false;
+
+    void Move(const Vec3& motion) {
+        const double x = r.x, y = r.y;
+        OpenRoad::Move(motion);
+        const double height = (r.isSliding ? motion::kSliding : motion::kStanding).height;
+        const DVec3 lo{std::min(x, r.x) - kHalfWidth, std::min(y, r.y) + 0.001, z + kBackZ};
+        const DVec3 hi{std::max(x, r.x) + kHalfWidth, std::max(y, r.y) + height, z + motion.z + kFrontZ};
+        const DVec3 ray = DVec3{r.x, r.y, z + motion.z} + DVec3(PlayerMovement::kSideRay);
+        const double reach = SideReach();
+        crashed = hits(lo, hi) || hits({ray.x - reach, ray.y, ray.z}, {ray.x + reach, ray.y + 1e-3, ray.z + 1e-3});
+    }
+};
+
+// One frame of the runner's motion for a path at `z`.
 template <class Hits>
 Runner Step(Runner r, double z, Action a, float dt, const Hits& hits, bool* crashed) {
-    const float forward = Figures().forward;
-    const float sideReach = Figures().sideReach;
-    const double sideY = PlayerMovement::kSideRay.y, sideZ = PlayerMovement::kSideRay.z;
-    const float nx = r.x + r.dirX * dt;
-    float ny = r.y + r.dirY * dt;
-    r.grounded = ny <= 0;
-    if (ny < 0) ny = 0;
-    const double nz = z + forward * dt;
-    const double height = r.slide > 0 ? PlayerMovement::kSlideHeight : kStandingHeight;
-    const DVec3 lo{std::min(r.x, nx) - kHalfWidth, std::min(r.y, ny) + 0.001, z + kBackZ};
-    const DVec3 hi{std::max(r.x, nx) + kHalfWidth, std::max(r.y, ny) + height, nz + kFrontZ};
-    const DVec3 ray{nx, ny + sideY, nz + sideZ};
-    *crashed = hits(lo, hi) || hits({ray.x - sideReach, ray.y, ray.z}, {ray.x + sideReach, ray.y + 1e-3, ray.z + 1e-3});
-    r.x = nx;
-    r.y = ny;
-    if (a == kLeft || a == kRight) {
-        r.target = r.line + (a == kLeft ? -1 : 1);
-        r.dirX = (a == kLeft ? -1.0f : 1.0f) * PlayerMovement::kLaneChangeSpeed;
-        r.canMove = false;
-    }
-    if (a == kDown) {
-        if (r.grounded && r.slide <= 0)
-            r.slide = PlayerMovement::kSlideSeconds;
-        else if (!r.grounded)
-            r.gravity = PlayerMovement::kFastFallGravity;
-    }
-    if (r.line != r.target) {
-        const bool arrived = (r.target == 2 && r.x > 2) || (r.target == 0 && r.x < -2) ||
-                             (r.target == 1 && ((r.line == 2 && r.x < 0) || (r.line == 0 && r.x > 0)));
-        if (arrived) {
-            r.x = static_cast<float>(obstacles::LaneX(r.target));
-            r.dirX = 0;
-            r.canMove = true;
-            r.line = r.target;
-        }
-    }
-    if (r.grounded) {
-        r.gravity = PlayerMovement::kGroundGravity;
-        r.vv = PlayerMovement::kGroundGravity * dt;
-        if (r.canMove && a == kUp) r.vv = Figures().jump;
-    } else {
-        r.vv += r.gravity * dt;
-    }
-    r.dirY = r.vv;
-    if (r.slide > 0) r.slide -= dt;
+    PathFrame<Hits> frame{{r}, z, hits};
+    motion::Step(r, frame, SwipesOf(a), dt);
+    *crashed = frame.crashed;
     return r;
 }
 
@@ -159,7 +129,7 @@ FairnessChecker::FairnessChecker(const std::vector<const BlockMap*>& blocks) : b
 
 void FairnessChecker::AddSolids(const BlockMap& map, double nearEdge) {
     const double centre = nearEdge + map.length() / 2;
-    const double speed = Figures().forward;
+    const double speed = motion::kForwardSpeed;
     auto add = [&](const obstacles::SolidBox& s) {
         const DVec3 half = DVec3(s.size) / 2.0;
         DVec3 c = s.centre;
@@ -277,7 +247,7 @@ FairnessChecker::Result FairnessChecker::Search(Paths& paths, double untilZ, dou
             }
         }
         frontier = std::move(next);
-        z += Figures().forward * dt;
+        z += motion::kForwardSpeed * dt;
     }
     std::sort(result.lanesAtEnd.begin(), result.lanesAtEnd.end());
     return result;
@@ -333,7 +303,7 @@ double FairnessChecker::SightDistance(double height) {
 }
 
 double FairnessChecker::LastMoment(const Solid& solid, int lane, float dt) const {
-    const double run = Figures().forward * dt;
+    const double run = motion::kForwardSpeed * dt;
     auto hits = [&](const DVec3& lo, const DVec3& hi) { return Overlap(lo, hi, solid.lo, solid.hi); };
     // Running on from here the next frame would touch it: the latest a swipe can come.
     const double touch = solid.lo.z - kFrontZ - run;
@@ -355,7 +325,7 @@ double FairnessChecker::LastMoment(const Solid& solid, int lane, float dt) const
 
 std::vector<FairnessChecker::Warning> FairnessChecker::Warnings(const HumanModel& human) const {
     std::vector<Warning> out;
-    const double speed = Figures().forward;
+    const double speed = motion::kForwardSpeed;
     for (const Solid& s : solids_) {
         // Where the chicken is when a person can know of the solid: it comes into view, and a
         // starting car that sets off in view is known from then on; one that sets off beyond

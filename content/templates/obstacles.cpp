@@ -20,8 +20,6 @@ GameObject& Solid(GameObject& parent, const std::string& name, const SolidBox& s
 }
 }  // namespace
 
-double LaneX(int lane) { return 2.0 * (lane - 1); }
-
 namespace {
 SolidBox Box(int lane, double bottom, double height, double z, double depth, double width = kObstacleWidth) {
     return {{LaneX(lane), bottom + height / 2, z + depth / 2},

@@ -5,6 +5,7 @@
 
 #include "platform/engine_object.h"
 #include "runner/jump_arc.h"
+#include "runner/runner_motion.h"
 
 namespace rr::obstacles {
 
@@ -25,7 +26,7 @@ inline constexpr double kObstacleWidth = 1.6;  // leaves the side rays of the ne
 inline constexpr double kCarHeight = 1.6;
 inline constexpr double kCarWidth = 1.7;
 
-double LaneX(int lane);
+using motion::LaneX;
 
 // An obstacle's solid box in its parent's space: what the runner collides with and what the
 // fairness checker walks.
