@@ -24,8 +24,11 @@ constexpr double LaneX(int lane) { return kLaneSpacing * (lane - 1); }
 inline constexpr double kSideBoxOuterX = 2.68;
 inline constexpr double kSideBoxInnerX = 0.68;
 
-// The controller's box: this wide either side of the feet, and above them, standing and sliding.
+// The controller's box: this wide either side of the feet, and above them, standing and sliding;
+// its moves stop kSkin short of solids and climb ledges up to kStepOffset.
 inline constexpr float kRadius = 0.1f;
+inline constexpr float kSkin = 0.02f;
+inline constexpr float kStepOffset = 0.1f;  // below the low barrier: it must be jumped, not climbed
 struct Shape {
     Vec3 center;
     float height;

@@ -6,8 +6,10 @@
 #include <set>
 #include <unordered_set>
 
+#include "content/layers.h"
 #include "content/templates/block_templates.h"
 #include "content/templates/obstacles.h"
+#include "engine/physics/collision_world.h"
 #include "run/camera_follow.h"
 #include "runner/player_movement.h"
 #include "world/curved_world.h"
@@ -29,6 +31,8 @@ constexpr double kLookAhead = 16;
 // Longer than any move (a slide is 11.2 units) plus two lane changes (4 units).
 constexpr double kClearStretch = 24;
 constexpr double kTriggerHalfDepth = 0.5;
+// What a frame's move and rays can reach, around the walk's z: a frame's run is at most 1.6 units.
+constexpr double kNearBehind = 1, kNearAhead = 2;
 
 // One path's runner; its z is the walk's, the same for every path.
 using Runner = motion::Body;
@@ -78,21 +82,31 @@ bool Valid(const Runner& r, Action a) {
     return false;
 }
 
-// The side rays' reach, the runner's scene value, read once.
-float SideReach() {
-    static const float reach = PlayerMovement{}.wallCheckMaxDistance;
+// The runner's sensing reach, its scene values, read once.
+struct Reach {
+    float forward, side;
+};
+const Reach& Reaches() {
+    static const Reach reach = [] {
+        const PlayerMovement runner;
+        return Reach{runner.obstrCheckMaxDistance, runner.wallCheckMaxDistance};
+    }();
     return reach;
 }
 
-bool Overlap(const DVec3& lo, const DVec3& hi, const DVec3& sLo, const DVec3& sHi) {
-    return lo.x < sHi.x && hi.x > sLo.x && lo.y < sHi.y && hi.y > sLo.y && lo.z < sHi.z && hi.z > sLo.z;
+constexpr uint64_t kObstacleData = 1;  // the user data of an obstacle's box; the road's is 0
+
+// The road under a walk from `from` to `to`, its surface at 0, as wide as the kicks can reach.
+void AddRoad(CollisionWorld& world, double from, double to) {
+    world.Add({{-4, -1, from}, {4, 0, to}}, layers::kGround, false, 0);
 }
 
-// The motion's world for one path's frame: the open road, with the chicken's box swept over the
-// frame's move, and its side rays at the end of it, against the solids `hits` knows. Touching one
-// is a crash.
+// The motion's world for a path of the search: the open road, with the chicken's box swept over
+// the frame's move (from just behind the feet to the tip of the forward rays) and its side rays at
+// the end of it, against the solids `hits` knows. Touching one is a crash. It stands in for the
+// runner's controller at a tenth of its cost and touches whatever the controller would.
 template <class Hits>
-struct PathFrame : motion::OpenRoad {
+struct BoxFrame : motion::OpenRoad {
     double z;
     const Hits& hits;
     bool crashed = false;
@@ -104,27 +118,78 @@ struct PathFrame : motion::OpenRoad {
         const DVec3 lo{std::min(x, r.x) - kHalfWidth, std::min(y, r.y) + 0.001, z + kBackZ};
         const DVec3 hi{std::max(x, r.x) + kHalfWidth, std::max(y, r.y) + height, z + motion.z + kFrontZ};
         const DVec3 ray = DVec3{r.x, r.y, z + motion.z} + DVec3(PlayerMovement::kSideRay);
-        const double reach = SideReach();
+        const double reach = Reaches().side;
         crashed = hits(lo, hi) || hits({ray.x - reach, ray.y, ray.z}, {ray.x + reach, ray.y + 1e-3, ray.z + 1e-3});
     }
 };
 
-// One frame of the runner's motion for a path at `z`.
 template <class Hits>
-Runner Step(Runner r, double z, Action a, float dt, const Hits& hits, bool* crashed) {
-    PathFrame<Hits> frame{{r}, z, hits};
+Runner BoxStep(Runner r, double z, Action a, float dt, const Hits& hits, bool* crashed) {
+    BoxFrame<Hits> frame{{r}, z, hits};
     motion::Step(r, frame, SwipesOf(a), dt);
     *crashed = frame.crashed;
     return r;
 }
 
+// The motion's world as the game has it: the runner's controller in a collision world of the
+// road and the solids. Touching a solid is a crash.
+struct ControllerFrame : motion::OpenRoad {
+    double z;
+    const CollisionWorld& world;
+    bool crashed = false;
+    double zAfter = 0;
+
+    void Move(const Vec3& motion) {
+        const motion::Shape& s = r.isSliding ? motion::kSliding : motion::kStanding;
+        ControllerShape shape;
+        shape.height = s.height;
+        shape.center = glm::dvec3(s.center);
+        shape.radius = motion::kRadius;
+        shape.skin = motion::kSkin;
+        shape.stepHeight = motion::kStepOffset;
+        MoveResult result;
+        world.MoveController(shape, {r.x, r.y, z}, glm::dvec3(motion),
+                             LayerBit(layers::kGround) | LayerBit(layers::kObstacle), 0, result);
+        r.x = result.position.x;
+        r.y = result.position.y;
+        r.grounded = result.grounded;
+        zAfter = result.position.z;
+        for (const ControllerContact& c : result.touched) crashed |= world.UserData(c.collider) == kObstacleData;
+    }
+};
+
+// What the runner's rays see where a frame leaves it: a solid ahead (a loss) or beside it (a
+// stagger), either the end of a path.
+bool Senses(const CollisionWorld& world, const DVec3& at, bool sliding) {
+    const float ahead = Reaches().forward, side = Reaches().side;
+    auto cast = [&](const Vec3& offset, const glm::dvec3& dir, float length) {
+        return world.Raycast(at + DVec3(offset), dir, length, layers::kWhatIsWall);
+    };
+    const glm::dvec3 forward{0, 0, 1};
+    return cast(PlayerMovement::kLowRay, forward, ahead) ||
+           (!sliding &&
+            (cast(PlayerMovement::kMiddleRay, forward, ahead) || cast(PlayerMovement::kHighRay, forward, ahead))) ||
+           cast(PlayerMovement::kSideRay, {-1, 0, 0}, side) || cast(PlayerMovement::kSideRay, {1, 0, 0}, side);
+}
+
+Runner ControllerStep(Runner r, double z, const motion::Swipes& swipes, float dt, const CollisionWorld& world,
+                      bool* crashed) {
+    ControllerFrame frame{{r}, z, world};
+    motion::Step(r, frame, swipes, dt);
+    *crashed = frame.crashed || Senses(world, {r.x, r.y, frame.zAfter}, r.isSliding);
+    return r;
+}
+
 }  // namespace
 
-FairnessChecker::FairnessChecker(const std::vector<const BlockMap*>& blocks) : blocks_(blocks) {
+FairnessChecker::FairnessChecker(const std::vector<const BlockMap*>& blocks)
+    : blocks_(blocks), world_(std::make_shared<CollisionWorld>()) {
     for (const BlockMap* map : blocks_) {
         AddSolids(*map, length_);
         length_ += map->length();
     }
+    AddRoad(*world_, -1000, length_ + 1000);
+    for (const Solid& s : solids_) world_->Add({s.lo, s.hi}, layers::kObstacle, false, kObstacleData);
 }
 
 void FairnessChecker::AddSolids(const BlockMap& map, double nearEdge) {
@@ -201,11 +266,13 @@ FairnessChecker::Result FairnessChecker::Search(Paths& paths, double untilZ, dou
 
     std::vector<const Solid*> near;  // the solids this frame's moves can reach
     auto hits = [&](const DVec3& lo, const DVec3& hi) {
-        for (const Solid* p : near)
-            if (Overlap(lo, hi, p->lo, p->hi)) return true;
+        for (const Solid* p : near) {
+            const Solid& s = *p;
+            if (lo.x < s.hi.x && hi.x > s.lo.x && lo.y < s.hi.y && hi.y > s.lo.y && lo.z < s.hi.z && hi.z > s.lo.z)
+                return true;
+        }
         return false;
     };
-
     std::vector<Runner>& frontier = paths.runners;
     std::unordered_set<StateKey, KeyHash> seen;
     const int framesPerDecision = std::max(1, static_cast<int>(std::lround(kDecision / dt)));
@@ -235,14 +302,14 @@ FairnessChecker::Result FairnessChecker::Search(Paths& paths, double untilZ, dou
         std::vector<Runner> next;
         near.clear();
         for (const Solid& s : solids_)
-            if (s.hi.z > z - 1 && s.lo.z < z + 2) near.push_back(&s);
+            if (s.hi.z > z - kNearBehind && s.lo.z < z + kNearAhead) near.push_back(&s);
         // Between decisions paths run on as they are; they can only meet after one.
         seen.clear();
         for (const Runner& r : frontier) {
             for (Action a : {kNone, kLeft, kRight, kUp, kDown}) {
                 if ((!decide && a != kNone) || !Valid(r, a)) continue;
                 bool crashed = false;
-                const Runner n = Step(r, z, a, dt, hits, &crashed);
+                const Runner n = BoxStep(r, z, a, dt, hits, &crashed);
                 if (!crashed && (!decide || seen.insert(KeyOf(n)).second)) next.push_back(n);
             }
         }
@@ -304,7 +371,10 @@ double FairnessChecker::SightDistance(double height) {
 
 double FairnessChecker::LastMoment(const Solid& solid, int lane, float dt) const {
     const double run = motion::kForwardSpeed * dt;
-    auto hits = [&](const DVec3& lo, const DVec3& hi) { return Overlap(lo, hi, solid.lo, solid.hi); };
+    CollisionWorld world;
+    AddRoad(world, solid.lo.z - 1000, solid.hi.z + 1000);
+    world.Add({solid.lo, solid.hi}, layers::kObstacle, false, kObstacleData);
+
     // Running on from here the next frame would touch it: the latest a swipe can come.
     const double touch = solid.lo.z - kFrontZ - run;
     const int frames = static_cast<int>(kLookAhead / run);
@@ -314,13 +384,27 @@ double FairnessChecker::LastMoment(const Solid& solid, int lane, float dt) const
             Runner r = Idle(lane, dt);
             if (!Valid(r, a)) continue;
             bool crashed = false;
-            r = Step(r, from, a, dt, hits, &crashed);
+            r = ControllerStep(r, from, SwipesOf(a), dt, world, &crashed);
             for (double z = from + run; !crashed && z + kBackZ < solid.hi.z; z += run)
-                r = Step(r, z, kNone, dt, hits, &crashed);
+                r = ControllerStep(r, z, {}, dt, world, &crashed);
             if (!crashed) return from;
         }
     }
     return -1e300;
+}
+
+FairnessChecker::Followed FairnessChecker::Follow(double z, float dt, const std::vector<motion::Swipes>& swipes) const {
+    Followed out;
+    Runner r;
+    r.direction = Vec3(0);  // a run starts standing
+    for (const motion::Swipes& in : swipes) {
+        const double run = r.direction.z * dt;
+        r = ControllerStep(r, z, in, dt, *world_, &out.crashed);
+        if (out.crashed) break;
+        z += run;
+        out.positions.push_back({r.x, r.y, z});
+    }
+    return out;
 }
 
 std::vector<FairnessChecker::Warning> FairnessChecker::Warnings(const HumanModel& human) const {

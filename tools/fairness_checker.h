@@ -1,10 +1,12 @@
 // Proves that a stretch of blocks can be run through, by a search and by a person.
 //
-// The search steps a model of the runner frame by frame with the runner's own figures (forward
-// speed, lane-change speed, jump, gravity, fast fall, slide time and height, ray reach) and tries
-// every sequence of swipes, one decision each tenth of a second, for one that reaches the end
-// without touching a solid or brushing one with a side ray (which staggers). Starting cars become
-// the stretch of road they sweep while the chicken comes on.
+// Both step the runner's own motion (runner/runner_motion.h). The search tries every sequence of
+// swipes, one decision each tenth of a second, for one that reaches the end without touching a
+// solid or brushing one with a side ray (which staggers); for speed its paths move as a box on
+// the open road that reaches to the tips of the forward rays. Starting cars become the stretch of
+// road they sweep while the chicken comes on. Following given swipes, and finding the last moment
+// a swipe works, the runner moves as in the game: its controller in a collision world of the road
+// and the solids, with its rays.
 //
 // The person sees only what the camera shows and needs time to react. Every solid needs an action
 // of a chicken running in a lane it blocks; the warning it gives is the real time from the moment
@@ -19,8 +21,11 @@
 
 #include "content/blocks/block_map.h"
 #include "platform/math.h"
+#include "runner/runner_motion.h"
 
 namespace rr {
+
+class CollisionWorld;
 
 class FairnessChecker {
 public:
@@ -73,6 +78,15 @@ public:
     // A line naming the blocks, the frame time, and where the paths ended.
     std::string Describe(const Result& result, int startLane, float dt) const;
 
+    // The runner's positions frame by frame as it starts standing still at `z` in the middle lane,
+    // as a run does, and takes `swipes`, one per frame of `dt`: z from the first block's near
+    // edge. It ends early at the frame that touches a solid or whose rays see one.
+    struct Followed {
+        std::vector<DVec3> positions;
+        bool crashed = false;
+    };
+    Followed Follow(double z, float dt, const std::vector<motion::Swipes>& swipes) const;
+
     // Every solid's warning in every lane it blocks, over kPaces and kFrameRates.
     std::vector<Warning> Warnings(const HumanModel& human) const;
     // One line for each warning short of the reaction time, naming block, lane, z and the time
@@ -98,6 +112,7 @@ private:
     std::vector<const BlockMap*> blocks_;
     std::vector<Solid> solids_;
     double length_ = 0;
+    std::shared_ptr<CollisionWorld> world_;  // the road and the solids, as the runner meets them
 };
 
 }  // namespace rr

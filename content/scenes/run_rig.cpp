@@ -203,8 +203,8 @@ RunRig BuildRunRig(Scene& scene, double startZ) {
     cc.center = motion::kStanding.center;
     cc.height = motion::kStanding.height;
     cc.radius = motion::kRadius;
-    cc.skinWidth = 0.02f;
-    cc.stepOffset = 0.1f;  // below the low barrier: it must be jumped, not climbed
+    cc.skinWidth = motion::kSkin;
+    cc.stepOffset = motion::kStepOffset;
     auto& player = playerObject.AddComponent<PlayerMovement>();
     player.whatIsWall = layers::kWhatIsWall;
     MenuManager& manager = BuildChickenAttachments(playerObject);
