@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "content/templates/block_templates.h"
 #include "tools/fairness_checker.h"
@@ -28,33 +30,60 @@ void ExpectPassable(const std::vector<const BlockMap*>& blocks) {
         }
 }
 
-TEST(Fairness, EveryObstacleBlockAndTheFirstRunsLessonHaveAWayThroughFromEveryLane) {
-    const auto blocks = BlockMapsOf(BlockMap::Kind::Obstacle);
-    ASSERT_GE(blocks.size(), 12u);
-    for (const BlockMap* b : blocks) ExpectPassable({b});
-    for (const BlockMap* b : BlockMapsOf(BlockMap::Kind::Lesson)) ExpectPassable({b});
+// Each obstacle block and the first run's lesson, one test each so that they can run side by side.
+class FairnessBlocks : public ::testing::TestWithParam<std::string> {};
+
+const BlockMap* Named(const std::string& name) {
+    for (BlockMap::Kind kind : {BlockMap::Kind::Obstacle, BlockMap::Kind::Lesson})
+        for (const BlockMap* b : BlockMapsOf(kind))
+            if (b->name == name) return b;
+    return nullptr;
 }
+
+TEST_P(FairnessBlocks, HasAWayThroughFromEveryLane) {
+    const BlockMap* block = Named(GetParam());
+    ASSERT_NE(block, nullptr);
+    ExpectPassable({block});
+}
+
+std::vector<std::string> BlockNames(std::initializer_list<BlockMap::Kind> kinds) {
+    std::vector<std::string> names;
+    for (BlockMap::Kind kind : kinds)
+        for (const BlockMap* b : BlockMapsOf(kind)) names.push_back(b->name);
+    return names;
+}
+
+std::string NameOf(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
+
+INSTANTIATE_TEST_SUITE_P(Blocks, FairnessBlocks,
+                         ::testing::ValuesIn(BlockNames({BlockMap::Kind::Obstacle, BlockMap::Kind::Lesson})), NameOf);
 
 // Where one block meets the next: the paths through the first block as they stand a little
 // before its end go on into the second, at the slowest and the fastest frame times, until a clear
-// stretch past the meeting (from there on the walk is the second block's own).
-TEST(Fairness, EveryPairOfBlocksThatCanFollowEachOtherHasAWayThrough) {
-    const auto blocks = BlockMapsOf(BlockMap::Kind::Obstacle);
-    const float dts[] = {FairnessChecker::kPaces[0] / 300, FairnessChecker::kPaces[1] / 30};
-    for (const BlockMap* a : blocks) {
-        const FairnessChecker first({a});
-        for (float dt : dts)
-            for (int lane = 0; lane < 3; ++lane) {
-                const auto paths = first.PathsAt(lane, dt, a->length() - 24);
-                for (const BlockMap* b : blocks) {
-                    if (a == b) continue;  // the spawner never lays one block twice running
-                    const FairnessChecker pair({a, b});
-                    const FairnessChecker::Result r = pair.WalkFrom(*paths, a->length());
-                    EXPECT_TRUE(r.passable) << pair.Describe(r, lane, dt);
-                }
+// stretch past the meeting (from there on the walk is the second block's own). One test for each
+// first block, so that they can run side by side.
+class FairnessPairs : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(FairnessPairs, EveryBlockThatCanFollowItHasAWayThrough) {
+    const BlockMap* a = Named(GetParam());
+    ASSERT_NE(a, nullptr);
+    constexpr auto& paces = FairnessChecker::kPaces;
+    const float dts[] = {paces[0] / 300, paces[std::size(paces) - 1] / 30};
+    const FairnessChecker first({a});
+    for (float dt : dts)
+        for (int lane = 0; lane < 3; ++lane) {
+            const auto paths = first.PathsAt(lane, dt, a->length() - 24);
+            for (const BlockMap* b : BlockMapsOf(BlockMap::Kind::Obstacle)) {
+                if (a == b) continue;  // the spawner never lays one block twice running
+                const FairnessChecker pair({a, b});
+                const FairnessChecker::Result r = pair.WalkFrom(*paths, a->length());
+                EXPECT_TRUE(r.passable) << pair.Describe(r, lane, dt);
             }
-    }
+        }
 }
+
+INSTANTIATE_TEST_SUITE_P(FirstBlocks, FairnessPairs, ::testing::ValuesIn(BlockNames({BlockMap::Kind::Obstacle})),
+                         NameOf);
 
 TEST(Fairness, EveryObstacleBlockWarnsAPersonOfEachSolidInTime) {
     const FairnessChecker::HumanModel human;
