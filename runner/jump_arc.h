@@ -16,17 +16,21 @@ inline constexpr float kFastestFrameRate = 300;
 // What stands between an apex and the top of an obstacle, either way.
 inline constexpr float kClearance = 0.25f;
 
-// The highest the feet get above the take-off point with frames of `frameSeconds` game time.
+// The highest the feet get above the take-off point with frames of `frameSeconds` game time: the
+// motion's move and vertical step on the open road (a jump has no use for the others), from a
+// grounded frame with a swipe up.
 constexpr float Apex(float frameSeconds) {
     if (!(frameSeconds > 0)) return 0;
     motion::Body body;
     motion::OpenRoad road{body};
-    motion::Step(body, road, {.up = true}, frameSeconds);
+    motion::Swipes swipe{.up = true};
     double top = 0;
-    while (body.direction.y > 0) {
-        motion::Step(body, road, {}, frameSeconds);
+    do {
+        motion::ForwardMoving(body, road, frameSeconds);
+        motion::GravitationAndJump(body, road, road, swipe, frameSeconds);
+        swipe.up = false;
         top = std::max(top, body.y);
-    }
+    } while (body.direction.y > 0);
     return static_cast<float>(top);
 }
 
