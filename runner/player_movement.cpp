@@ -23,7 +23,7 @@ namespace rr {
 
 namespace {
 constexpr float kKickSpeed = 10;
-constexpr double kRoadSideX = 3;  // the outer lanes' outer edges (their centres are at +-2)
+constexpr double kRoadSideX = motion::LaneX(2) + motion::kLaneSpacing / 2;  // the outer lanes' outer edges
 // The road's surface is at 0 and nothing the chicken may stand on lies below it: further down
 // it has fallen through or off the road, and would fall for ever.
 constexpr double kBelowTheRoad = -2;
@@ -55,12 +55,30 @@ void PlayerMovement::Start() {
     Scores();
 }
 
+// The motion's world is the runner's controller; its hooks are the runner's own lane changes,
+// slides and jump sound.
+struct PlayerMovement::MotionLink {
+    PlayerMovement& runner;
+    void Move(const Vec3& motion) { runner.MoveController(motion); }
+    double X() const { return runner.transform().position().x; }
+    void SetX(double x) const {
+        DVec3 p = runner.transform().position();
+        p.x = x;
+        runner.transform().SetPosition(p);
+    }
+    bool Grounded() const { return runner.cc->isGrounded(); }
+    void MoveLeft() { runner.MoveLeft(); }
+    void MoveRight() { runner.MoveRight(); }
+    void Sliding() { runner.Sliding(); }
+    void Jumped() { runner.sound_game->PlaySound_Jump(); }
+};
+
 void PlayerMovement::Update() {
     Animations();
-    ForwardMoving();
-    InputManager();
-    MovingBetweenLines();
-    GravitationAndJump();
+    MotionLink link{*this};
+    const motion::Swipes swipes{SwipeManager::swipeLeft, SwipeManager::swipeRight, SwipeManager::swipeUp,
+                                SwipeManager::swipeDown};
+    motion::Step(*this, link, link, swipes, Time::deltaTime());
     EnvironmentCheck();
     GameInformation();
 }
@@ -80,8 +98,9 @@ void PlayerMovement::Animations() {
 
 // ---- Movement ----
 
-void PlayerMovement::ForwardMoving() {
-    Vec3 motion = direction * Time::deltaTime();
+// The frame's move through the collision world.
+void PlayerMovement::MoveController(const Vec3& frameMotion) {
+    Vec3 motion = frameMotion;
     if (kicks_ > 0) motion.x = KickLimited(motion.x);
     const double zBefore = transform().position().z;
     cc->Move(motion);
@@ -90,7 +109,6 @@ void PlayerMovement::ForwardMoving() {
     // One frame is a brush of the feet against a top edge that the jump then clears.
     const bool held = motion.z > 0 && transform().position().z - zBefore < 0.5 * motion.z;
     framesHeldUp_ = held ? framesHeldUp_ + 1 : 0;
-    direction.z = forwardSpeed;
     const DVec3 p = transform().position();
     LeftRightBoxs->transform().SetPosition({0, p.y, p.z});
 }
@@ -101,16 +119,6 @@ float PlayerMovement::KickLimited(float dx) const {
     const double x = transform().position().x;
     const double to = std::clamp(x + dx, std::min(x, -kRoadSideX), std::max(x, kRoadSideX));
     return static_cast<float>(to - x);
-}
-
-void PlayerMovement::InputManager() {
-    if (!globalCanMove) return;
-    if (SwipeManager::swipeLeft && canMove && line > 0)
-        MoveLeft();
-    else if (SwipeManager::swipeRight && canMove && line < 2)
-        MoveRight();
-    if (SwipeManager::swipeDown && cc->isGrounded() && !isSliding) Sliding();
-    if (SwipeManager::swipeDown && !cc->isGrounded() && gravity == jump::kGravity) gravity = jump::kFastFallGravity;
 }
 
 namespace {
@@ -128,14 +136,12 @@ void PlayerMovement::MoveRight() { ChangeLane(+1); }
 // Starts a change of one lane to the left (step -1) or the right (+1).
 void PlayerMovement::ChangeLane(int step) {
     const bool left = step < 0;
-    targetLine += step;
+    motion::StartLaneChange(*this, step);
     // Heading for an outer lane, the side boxes bracket it and the middle one.
     if (targetLine == (left ? 0 : 2)) {
-        SetWorldX(leftBox, left ? -2.68 : -0.68);
-        SetWorldX(rightBox, left ? 0.68 : 2.68);
+        SetWorldX(leftBox, left ? -motion::kSideBoxOuterX : -motion::kSideBoxInnerX);
+        SetWorldX(rightBox, left ? motion::kSideBoxInnerX : motion::kSideBoxOuterX);
     }
-    direction.x = static_cast<float>(step) * kLaneChangeSpeed;
-    canMove = false;
     if (isFlight) {
         (left ? isFlyLeft : isFlyRight) = true;
         if (RocketsControl* rc = RocketPack()) (left ? rc->isRocketLeft : rc->isRocketRight) = true;
@@ -174,46 +180,6 @@ Routine PlayerMovement::FlyRight() {
     if (RocketsControl* rc = RocketPack()) rc->isRocketRight = false;
 }
 
-void PlayerMovement::MovingBetweenLines() {
-    if (line == targetLine) return;
-    const double x = transform().position().x;
-    bool arrived = false;
-    double centre = 0;
-    if (targetLine == 2) {
-        arrived = x > 2;
-        centre = 2;
-    } else if (targetLine == 0) {
-        arrived = x < -2;
-        centre = -2;
-    } else if (targetLine == 1) {
-        arrived = (line == 2 && x < 0) || (line == 0 && x > 0);
-        centre = 0;
-    }
-    if (!arrived) return;
-    DVec3 p = transform().position();
-    p.x = centre;
-    transform().SetPosition(p);
-    direction.x = 0;
-    canMove = true;
-    line = targetLine;
-}
-
-void PlayerMovement::GravitationAndJump() {
-    const float dt = Time::deltaTime();
-    if (cc->isGrounded()) {
-        gravity = jump::kGravity;
-        verticalVelocity = jump::kGravity * dt;
-        if (globalCanMove && canMove && SwipeManager::swipeUp) {
-            sound_game->PlaySound_Jump();
-            verticalVelocity = jumpHeight;
-        }
-        isLanding = false;
-    } else {
-        verticalVelocity += gravity * dt;
-    }
-    if (!isFlight && !isSurprise) direction.y = verticalVelocity;
-}
-
 void PlayerMovement::Sliding() {
     if (stars) stars->SetActive(false);
     sound_game->PlaySound_Slide();
@@ -223,12 +189,12 @@ void PlayerMovement::Sliding() {
 
 Routine PlayerMovement::StartSliding() {
     isSliding = true;
-    cc->center = {0, kSlideHeight / 2, 0.15f};
-    cc->height = kSlideHeight;
+    cc->center = motion::kSliding.center;
+    cc->height = motion::kSliding.height;
     if (coinLightTransform) coinLightTransform->SetLocalPosition({0.139, 0.08, 0.176});
     co_await Wait(kSlideSeconds);
-    cc->center = {0, 0.75f, 0.15f};
-    cc->height = 1.5f;
+    cc->center = motion::kStanding.center;
+    cc->height = motion::kStanding.height;
     isSliding = false;
     if (coinLightTransform) coinLightTransform->SetLocalPosition({0, 0.6, 0.4680023});
 }
@@ -390,7 +356,7 @@ Routine PlayerMovement::SC_Landing() {
     if (isSmash) co_return;
     sound_source->Stop();
     isSurprise = true;
-    forwardSpeed = 16;
+    forwardSpeed = motion::kForwardSpeed;
     RocketsControl* rc = RocketPack();
     if (rc) rc->isRocketFall = true;
     if (rocketFire1) rocketFire1->Stop();

@@ -12,7 +12,7 @@
 #include "platform/engine_effects.h"
 #include "platform/engine_physics.h"
 #include "platform/engine_ui.h"
-#include "runner/jump_arc.h"
+#include "runner/runner_motion.h"
 
 namespace rr {
 
@@ -34,14 +34,14 @@ public:
     Vec3 direction{0, 0, 0};    // the velocity of the next move
     int line = 1;               // lane 0 (left), 1 (middle), 2 (right)
     int targetLine = 1;
-    float forwardSpeed = 16;  // scene value; 18 in flight, 16 after landing, 0 once lost
+    float forwardSpeed = motion::kForwardSpeed;  // scene value; 18 in flight, back after landing, 0 once lost
     bool isJumpLeft = false;
     bool isJumpRight = false;
     GameObject* LeftRightBoxs = nullptr;  // scene: carries the side boxes along with the runner
     GameObject* leftBox = nullptr;
     GameObject* rightBox = nullptr;
-    float jumpHeight = jump::kSpeed;
-    float gravity = jump::kGravity;
+    float jumpHeight = motion::kJumpSpeed;
+    float gravity = motion::kGravity;
     float verticalVelocity = 0;
     bool isSliding = false;
     float flightTime = 10;
@@ -87,12 +87,12 @@ public:
     AudioSource* sound_source = nullptr;           // scene: the looping rocket sound
     AdMobScript_GameScene* adMobScript = nullptr;  // scene
 
-    // The runner's own limits, which the world's fairness checker and the autopilot plan with.
-    static constexpr float kLaneChangeSpeed = 16;
-    static constexpr float kGroundGravity = -30;
-    static constexpr float kFastFallGravity = -250;
-    static constexpr float kSlideSeconds = 0.7f;
-    static constexpr float kSlideHeight = 0.75f;
+    // The runner's own limits (its motion's), which the autopilot plans with.
+    static constexpr float kLaneChangeSpeed = motion::kLaneChangeSpeed;
+    static constexpr float kGroundGravity = motion::kGravity;
+    static constexpr float kFastFallGravity = motion::kFastFallGravity;
+    static constexpr float kSlideSeconds = motion::kSlideSeconds;
+    static constexpr float kSlideHeight = motion::kSliding.height;
 
     // Ray offsets from the runner's position, in world axes.
     static constexpr Vec3 kLowRay{0, 0.35f, 0.267f};
@@ -124,11 +124,9 @@ protected:
     void OnDrawGizmos() override;
 
 private:
+    struct MotionLink;  // the motion's hooks and world: this runner's controller, looks and sounds
     void Animations();
-    void ForwardMoving();
-    void InputManager();
-    void MovingBetweenLines();
-    void GravitationAndJump();
+    void MoveController(const Vec3& motion);
     void EnvironmentCheck();
     void GameInformation();
     void MoveLeft();

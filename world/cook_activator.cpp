@@ -3,6 +3,7 @@
 #include "platform/engine_time.h"
 #include "run/sound_game_scene.h"
 #include "runner/player_movement.h"
+#include "runner/runner_motion.h"
 #include "vocabulary/tags.h"
 #include "world/find_component.h"
 
@@ -21,9 +22,10 @@ void CookActivator::Start() {
             break;
     }
     const DVec3 p = transform().position();
-    targetJumpLeftPos = {p.x - 2, p.y, p.z};
+    // A sideways leap lands a lane over.
+    targetJumpLeftPos = {p.x - motion::kLaneSpacing, p.y, p.z};
     targetJumpUpPos = {p.x, p.y, p.z - 1.4};  // back toward the coming chicken
-    targetJumpRightPos = {p.x + 2, p.y, p.z};
+    targetJumpRightPos = {p.x + motion::kLaneSpacing, p.y, p.z};
     player = FindComponent<PlayerMovement>("Player");
     sound_game = FindComponent<Sound_GameScene>("Sound_GameScene");
 }

@@ -39,7 +39,8 @@ bool ParseName(std::string_view s, const std::pair<std::string_view, T> (&names)
 const std::pair<std::string_view, BlockMap::Kind> kKinds[] = {{"obstacle", BlockMap::Kind::Obstacle},
                                                               {"flight", BlockMap::Kind::Flight},
                                                               {"coins", BlockMap::Kind::Coins},
-                                                              {"empty", BlockMap::Kind::Empty}};
+                                                              {"empty", BlockMap::Kind::Empty},
+                                                              {"lesson", BlockMap::Kind::Lesson}};
 const std::pair<std::string_view, BlockMap::Weight> kWeights[] = {
     {"light", BlockMap::Weight::Light}, {"medium", BlockMap::Weight::Medium}, {"heavy", BlockMap::Weight::Heavy}};
 
@@ -89,7 +90,7 @@ bool BlockMap::Parse(std::string_view file, std::string_view text, BlockMap* out
             inMap = true;
         } else if (key == "kind") {
             if (!ParseName(value, kKinds, &map.kind))
-                return fail("unknown kind \"" + std::string(value) + "\" (obstacle, flight, coins or empty)");
+                return fail("unknown kind \"" + std::string(value) + "\" (obstacle, flight, coins, empty or lesson)");
         } else if (key == "weight") {
             if (!ParseName(value, kWeights, &map.weight))
                 return fail("unknown weight \"" + std::string(value) + "\" (light, medium or heavy)");

@@ -2,7 +2,7 @@
 // content is built. Adding a block is adding a map file to content/blocks/.
 //
 //   # comment
-//   kind: obstacle          obstacle | flight | coins | empty
+//   kind: obstacle          obstacle | flight | coins | empty | lesson (the first run's road)
 //   weight: medium          obstacle blocks only (every shipped one names it): light (a breather,
 //                           a choice or two), medium (a few forced moves) or heavy (moves one
 //                           after another, threats in every lane); the spawner draws every block
@@ -30,7 +30,7 @@ namespace rr {
 
 class BlockMap {
 public:
-    enum class Kind { Obstacle, Flight, Coins, Empty };
+    enum class Kind { Obstacle, Flight, Coins, Empty, Lesson };
     enum class Weight { None, Light, Medium, Heavy };  // None: the head names none
     static constexpr double kRowLength = 2;
 

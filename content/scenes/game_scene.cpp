@@ -35,9 +35,8 @@ GameObject& StartBlock(GameObject& spawner, const Template& tmpl, double z) {
     return block;
 }
 
-}  // namespace
-
-void BuildGameScene(Scene& scene) {
+// The game scene; on the first run the obstacles begin with the lesson after the tutorial.
+void BuildGameScene(Scene& scene, bool firstRun) {
     const double z0 = Settings::GetNumber("track.origin_z", 0);
     PlayerMovement& player = *BuildRunRig(scene, z0).player;
     AddRunnerClothes(player.gameObject());
@@ -56,8 +55,20 @@ void BuildGameScene(Scene& scene) {
     auto& obs = obsObject.AddComponent<Obs>();
     obs.RoadBlockPrefabs = TemplatesOf(BlockMap::Kind::Obstacle);
     obs.FlightBlock = OneOf(BlockMap::Kind::Flight);
-    // The chicken starts on clear road: the first obstacles come a block later.
-    obs.StartBlock = &StartBlock(obsObject, OneOf(BlockMap::Kind::Flight), z0);
+    // The chicken starts on clear road: the first obstacles come a block later. On the first run
+    // the lesson comes a block later, then clear road, and the drawn blocks a block after that;
+    // the lesson goes with the clear block that follows it.
+    const Template clear = OneOf(BlockMap::Kind::Flight);
+    if (firstRun) {
+        const BlockMap& lesson = *BlockMapsOf(BlockMap::Kind::Lesson).front();
+        GameObject& start = StartBlock(obsObject, clear, z0 + 2 * lesson.length());
+        GameObject& lessonBlock = start.CreateChild(lesson.name);
+        lessonBlock.transform().SetLocalPosition({0, 0, -lesson.length()});
+        BlockTemplate(lesson).build(lessonBlock);
+        obs.StartBlock = &start;
+    } else {
+        obs.StartBlock = &StartBlock(obsObject, clear, z0);
+    }
     obs.PlayerTransf = &chicken;
     player.obsSpawner = &obs;
 
@@ -75,8 +86,12 @@ void BuildGameScene(Scene& scene) {
     coinObject.SetActive(false);
 }
 
+}  // namespace
+
+void BuildGameScene(Scene& scene) { BuildGameScene(scene, false); }
+
 void BuildFirstLaunchGameScene(Scene& scene) {
-    BuildGameScene(scene);
+    BuildGameScene(scene, true);
     AddControlTutorial(scene);
 }
 

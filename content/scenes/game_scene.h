@@ -8,7 +8,8 @@ namespace rr {
 class Scene;
 
 void BuildGameScene(Scene& scene);
-// The game scene with the control tutorial, for the first run after the first launch.
+// The game scene with the control tutorial, for the first run after the first launch: its road
+// begins with a lesson block that asks for a lane change, a jump and a slide after the hints.
 void BuildFirstLaunchGameScene(Scene& scene);
 
 }  // namespace rr

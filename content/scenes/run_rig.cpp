@@ -203,9 +203,11 @@ RunRig BuildRunRig(Scene& scene, double startZ) {
     cc.collisionMask = LayerBit(layers::kGround) | LayerBit(layers::kObstacle);
     // The front stops 0.15 + radius + skin = 0.27 ahead of the chicken's feet: inside the reach
     // of the 0.02-long forward rays that start at 0.267, so what it runs into, they see.
-    cc.radius = 0.1f;
-    cc.skinWidth = 0.02f;
-    cc.stepOffset = 0.1f;  // below the low barrier: it must be jumped, not climbed
+    cc.center = motion::kStanding.center;
+    cc.height = motion::kStanding.height;
+    cc.radius = motion::kRadius;
+    cc.skinWidth = motion::kSkin;
+    cc.stepOffset = motion::kStepOffset;
     auto& player = playerObject.AddComponent<PlayerMovement>();
     player.whatIsWall = layers::kWhatIsWall;
     MenuManager& manager = BuildChickenAttachments(playerObject);
@@ -216,9 +218,9 @@ RunRig BuildRunRig(Scene& scene, double startZ) {
     boxes.transform().SetPosition({0, 0, startZ});
     player.LeftRightBoxs = &boxes;
     player.leftBox = &boxes.CreateChild("LeftBox");
-    player.leftBox->transform().SetLocalPosition({-2.68, 0, 0});
+    player.leftBox->transform().SetLocalPosition({-motion::kSideBoxOuterX, 0, 0});
     player.rightBox = &boxes.CreateChild("RightBox");
-    player.rightBox->transform().SetLocalPosition({2.68, 0, 0});
+    player.rightBox->transform().SetLocalPosition({motion::kSideBoxOuterX, 0, 0});
 
     GameObject& soundObject = scene.CreateObject("Sound_GameScene");
     auto& sounds = soundObject.AddComponent<Sound_GameScene>();

@@ -88,7 +88,7 @@ void AddCar(GameObject& block, int lane, double nearZ, double length, bool start
     car.transform().SetLocalPosition({solid.centre.x, 0, solid.centre.z});
     auto& look = AttachModel(car, obstacles::ObstacleLook(red ? "car_red" : "car_blue").c_str(),
                              {solid.size.x, solid.size.y, solid.size.z}, false);
-    GameObject& body = car.CreateChild("Body");
+    GameObject& body = car.CreateChild(CarsGO::kBodyChild);
     body.SetLayer(layers::kObstacle);
     body.transform().SetLocalPosition({0, solid.centre.y, 0});
     body.AddComponent<BoxCollider>().size = solid.size;

@@ -26,8 +26,6 @@ std::string ObstacleLook(const std::string& model) {
     return PlayerSettings::HighContrast() ? model + "_contrast" : model;
 }
 
-double LaneX(int lane) { return 2.0 * (lane - 1); }
-
 namespace {
 SolidBox Box(int lane, double bottom, double height, double z, double depth, double width = kObstacleWidth) {
     return {{LaneX(lane), bottom + height / 2, z + depth / 2},

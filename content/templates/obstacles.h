@@ -7,6 +7,7 @@
 
 #include "platform/engine_object.h"
 #include "runner/jump_arc.h"
+#include "runner/runner_motion.h"
 
 namespace rr::obstacles {
 
@@ -31,7 +32,7 @@ inline constexpr double kCarWidth = 1.7;
 // player asks for high contrast.
 std::string ObstacleLook(const std::string& model);
 
-double LaneX(int lane);
+using motion::LaneX;
 
 // An obstacle's solid box in its parent's space: what the runner collides with and what the
 // fairness checker walks.

@@ -56,7 +56,7 @@ TEST(JumpArc, ObstaclesKeepTheirDistanceFromTheApex) {
 }
 
 TEST(JumpArc, LongerFramesOvershootTheSmoothArc) {
-    const float smooth = jump::kSpeed * jump::kSpeed / (2 * -jump::kGravity);
+    const float smooth = motion::kJumpSpeed * motion::kJumpSpeed / (2 * -motion::kGravity);
     EXPECT_GT(jump::LowestApex(), smooth);
     EXPECT_NEAR(jump::Apex(1.0f / 300), 1.52f, 0.005f);
     EXPECT_NEAR(jump::Apex(1.0f / 60), 1.583f, 0.005f);

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadMap{"TwoCells", "# two lanes\nmap:\n. .\n",
                "content/blocks/bad.block:3: a map row needs three cells (left, middle, right lane), found \". .\""},
         BadMap{"UnknownKind", "kind: river\n",
-               "content/blocks/bad.block:1: unknown kind \"river\" (obstacle, flight, coins or empty)"},
+               "content/blocks/bad.block:1: unknown kind \"river\" (obstacle, flight, coins, empty or lesson)"},
         BadMap{"NotANumber", "car_speed: fast\n",
                "content/blocks/bad.block:1: \"car_speed\" needs a number from 0 to 1000, found \"fast\""},
         BadMap{"NumberTooLarge", "cook_trigger: 1e9\n",
@@ -102,6 +102,7 @@ TEST(BlockMaps, TheContentHoldsEveryKindOfBlockAndEveryKindOfThing) {
     EXPECT_GE(BlockMapsOf(BlockMap::Kind::Coins).size(), 3u);
     EXPECT_EQ(BlockMapsOf(BlockMap::Kind::Flight).size(), 1u);
     EXPECT_EQ(BlockMapsOf(BlockMap::Kind::Empty).size(), 1u);
+    EXPECT_EQ(BlockMapsOf(BlockMap::Kind::Lesson).size(), 1u);
     std::set<char> cells;
     for (const BlockMap* map : BlockMapsOf(BlockMap::Kind::Obstacle))
         for (const auto& row : map->rows) cells.insert(row.begin(), row.end());

@@ -1,12 +1,16 @@
 // Every obstacle block, and every pair that can follow each other, has a way through at the
-// start pace and at the pace after ten minutes, at 30 to 300 frames per second.
+// paces of the first twenty minutes of a run, at 30 to 300 frames per second, and warns a person
+// of each solid in time to react.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
+#include <vector>
 
-#include "content/blocks/fairness_checker.h"
 #include "content/templates/block_templates.h"
+#include "tools/fairness_checker.h"
 
 namespace rr {
 namespace {
@@ -27,11 +31,33 @@ void ExpectPassable(const std::vector<const BlockMap*>& blocks) {
         }
 }
 
-TEST(Fairness, EveryObstacleBlockHasAWayThroughFromEveryLane) {
-    const auto blocks = BlockMapsOf(BlockMap::Kind::Obstacle);
-    ASSERT_GE(blocks.size(), 12u);
-    for (const BlockMap* b : blocks) ExpectPassable({b});
+// Each obstacle block and the first run's lesson, one test each so that they can run side by side.
+class FairnessBlocks : public ::testing::TestWithParam<std::string> {};
+
+const BlockMap* Named(const std::string& name) {
+    for (BlockMap::Kind kind : {BlockMap::Kind::Obstacle, BlockMap::Kind::Lesson})
+        for (const BlockMap* b : BlockMapsOf(kind))
+            if (b->name == name) return b;
+    return nullptr;
 }
+
+TEST_P(FairnessBlocks, HasAWayThroughFromEveryLane) {
+    const BlockMap* block = Named(GetParam());
+    ASSERT_NE(block, nullptr);
+    ExpectPassable({block});
+}
+
+std::vector<std::string> BlockNames(std::initializer_list<BlockMap::Kind> kinds) {
+    std::vector<std::string> names;
+    for (BlockMap::Kind kind : kinds)
+        for (const BlockMap* b : BlockMapsOf(kind)) names.push_back(b->name);
+    return names;
+}
+
+std::string NameOf(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
+
+INSTANTIATE_TEST_SUITE_P(Blocks, FairnessBlocks,
+                         ::testing::ValuesIn(BlockNames({BlockMap::Kind::Obstacle, BlockMap::Kind::Lesson})), NameOf);
 
 // The sanitizer build walks some twenty times slower and is there for memory faults, not for
 // the road: it follows each block with a few others (a different few for each block), the plain
@@ -50,26 +76,65 @@ constexpr size_t kFollowersChecked = SIZE_MAX;
 
 // Where one block meets the next: the paths through the first block as they stand a little
 // before its end go on into the second, at the slowest and the fastest frame times, until a clear
-// stretch past the meeting (from there on the walk is the second block's own).
-TEST(Fairness, EveryPairOfBlocksThatCanFollowEachOtherHasAWayThrough) {
+// stretch past the meeting (from there on the walk is the second block's own). One test for each
+// first block, so that they can run side by side.
+class FairnessPairs : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(FairnessPairs, EveryBlockThatCanFollowItHasAWayThrough) {
     const auto blocks = BlockMapsOf(BlockMap::Kind::Obstacle);
     const size_t n = blocks.size();
-    const float dts[] = {FairnessChecker::kPaces[0] / 300, FairnessChecker::kPaces[1] / 30};
-    for (size_t i = 0; i < n; ++i) {
-        const BlockMap* a = blocks[i];
-        const FairnessChecker first({a});
-        for (float dt : dts)
-            for (int lane = 0; lane < 3; ++lane) {
-                const auto paths = first.PathsAt(lane, dt, a->length() - 24);
-                // The spawner never lays one block twice running: the followers start one on.
-                for (size_t k = 1; k < n && k <= kFollowersChecked; ++k) {
-                    const BlockMap* b = blocks[(i + k) % n];
-                    const FairnessChecker pair({a, b});
-                    const FairnessChecker::Result r = pair.WalkFrom(*paths, a->length());
-                    EXPECT_TRUE(r.passable) << pair.Describe(r, lane, dt);
-                }
+    const size_t i =
+        std::find_if(blocks.begin(), blocks.end(), [](const BlockMap* b) { return b->name == GetParam(); }) -
+        blocks.begin();
+    ASSERT_LT(i, n);
+    const BlockMap* a = blocks[i];
+    constexpr auto& paces = FairnessChecker::kPaces;
+    const float dts[] = {paces[0] / 300, paces[std::size(paces) - 1] / 30};
+    const FairnessChecker first({a});
+    for (float dt : dts)
+        for (int lane = 0; lane < 3; ++lane) {
+            const auto paths = first.PathsAt(lane, dt, a->length() - 24);
+            // The spawner never lays one block twice running: the followers start one on.
+            for (size_t k = 1; k < n && k <= kFollowersChecked; ++k) {
+                const BlockMap* b = blocks[(i + k) % n];
+                const FairnessChecker pair({a, b});
+                const FairnessChecker::Result r = pair.WalkFrom(*paths, a->length());
+                EXPECT_TRUE(r.passable) << pair.Describe(r, lane, dt);
             }
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstBlocks, FairnessPairs, ::testing::ValuesIn(BlockNames({BlockMap::Kind::Obstacle})),
+                         NameOf);
+
+TEST(Fairness, EveryObstacleBlockWarnsAPersonOfEachSolidInTime) {
+    const FairnessChecker::HumanModel human;
+    for (const BlockMap* b : BlockMapsOf(BlockMap::Kind::Obstacle)) {
+        const FairnessChecker checker({b});
+        for (const std::string& refusal : checker.Refusals(human)) ADD_FAILURE() << refusal;
     }
+}
+
+// A started car comes on at its speed from its trigger: cut the trigger short and the time from
+// its setting off to the last lane change falls under a person's reaction.
+TEST(Fairness, ACarWhoseTriggerLeavesAFifthOfASecondIsRefusedNamingWhere) {
+    const auto blocks = BlockMapsOf(BlockMap::Kind::Obstacle);
+    const auto car =
+        std::find_if(blocks.begin(), blocks.end(), [](const BlockMap* b) { return b->name == "oncoming_car"; });
+    ASSERT_NE(car, blocks.end());
+    BlockMap cut = **car;
+    cut.name = "oncoming_car_cut";
+    cut.carTrigger = 18.5f;
+    const FairnessChecker::HumanModel human;
+    const FairnessChecker checker({&cut});
+    double least = 1e9;
+    for (const FairnessChecker::Warning& w : checker.Warnings(human)) least = std::min(least, w.seconds);
+    EXPECT_NEAR(least, 0.2, 0.02);
+    const std::vector<std::string> refusals = checker.Refusals(human);
+    ASSERT_EQ(refusals.size(), 1u);
+    EXPECT_NE(refusals[0].find("oncoming_car_cut, lane 1, z 52.2"), std::string::npos) << refusals[0];
+    EXPECT_NE(refusals[0].find("pace 3.0"), std::string::npos) << refusals[0];
+    EXPECT_NE(refusals[0].find("s short of the reaction time"), std::string::npos) << refusals[0];
 }
 
 BlockMap Parsed(const std::string& text) {

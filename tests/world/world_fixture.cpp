@@ -13,7 +13,6 @@
 namespace rr {
 
 namespace {
-constexpr double kNearEdge = 20;
 constexpr double kRoadLength = 4000;
 }  // namespace
 

@@ -12,6 +12,7 @@ namespace rr {
 
 class WorldFixture : public RunFixture {
 protected:
+    static constexpr double kNearEdge = 20;  // the block's near edge, on the track
     // A block from `rows` (far end first, three cells each, "..." lines added in front up to a
     // full block) with its near edge at z 20 of the track; `keys` go before the map. With
     // spawners, the block is the obstacle spawner's start block, plain blocks follow it (flight
