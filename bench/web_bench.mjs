@@ -2,9 +2,9 @@
 //   web.bundle_kb: every file the page loads, gzip-compressed as a server would send them
 //   web.first_frame_ms: from the start of the page's load to its first frame drawn, the median
 //                       of five loads, each in a fresh browser context (nothing cached)
-//   web.frame_ms_median: the frames of a run in Game_Scene at 540x960 (the desktop render
-//                        benchmark's size), each timed from the start of the browser's animation
-//                        frame until a pixel read back shows its drawing finished
+//   web.frame_ms_median: the frames of a run in Game_Scene on a 390x844 phone at three device
+//                        pixels per CSS pixel, each timed from the start of the browser's
+//                        animation frame until a pixel read back shows its drawing finished
 import { readdirSync, readFileSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
 
@@ -33,7 +33,7 @@ try {
     console.log(`web.first_frame_ms: ${median(loads).toFixed(0)} ms`);
 
     const timed = await page_driver.launch();
-    const page = await timed.newPage({ viewport: { width: 540, height: 960 } });
+    const page = await timed.newPage(page_driver.phone);
     // Every animation frame of the page is the game's: time each through a read-back of one pixel,
     // which waits for the drawing (the canvas's context is the game's own).
     await page.addInitScript(() => {
