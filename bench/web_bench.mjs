@@ -7,8 +7,9 @@
 //   web.first_frame_ms_slow: the same over a link throttled to 1.6 Mbit/s down, 750 kbit/s up and
 //                            150 ms of latency (the browser's own network emulation), median of three
 //   web.frame_ms_median: the frames of a run in Game_Scene on a 390x844 phone at three device
-//                        pixels per CSS pixel, each timed from the start of the browser's
-//                        animation frame until a pixel read back shows its drawing finished
+//                        pixels per CSS pixel, 2 to 5 s after the first, each timed from the
+//                        start of the browser's animation frame until a pixel read back shows its
+//                        drawing finished
 import * as page_driver from '../tests/web/page_driver.mjs';
 
 const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -63,8 +64,11 @@ try {
     });
     await page.goto(server.url + '?scene=Game_Scene');
     await page_driver.waitForFirstFrame(page);
+    // The page first finds the resolution its frames hold.
+    await page.waitForTimeout(2000);
+    await page.evaluate(() => { window.rrFrameMs = []; });
     await page.waitForTimeout(3000);
-    const times = await page.evaluate(() => window.rrFrameMs.slice(1));
+    const times = await page.evaluate(() => window.rrFrameMs);
     await timed.close();
     console.log(`web.frame_ms_median: ${median(times).toFixed(2)} ms`);
 } finally {

@@ -23,6 +23,8 @@ public:
     explicit WebInput(const WebCanvas& canvas);
     // The input gathered since the last call; the button's held state carries over.
     InputFrame Take();
+    // The page is hidden or the phone held sideways (as of the last Take): nothing to draw.
+    bool away() const { return away_; }
 
 private:
     static int OnTouch(int type, const EmscriptenTouchEvent* event, void* self);
