@@ -20,7 +20,9 @@
 #include "engine/render/render_scale.h"
 #include "engine/session/session.h"
 #include "engine/session/session_summary.h"
+#include "platform/engine_audio.h"
 #include "platform/engine_object.h"
+#include "platform/engine_scene.h"
 #include "platform/engine_ui.h"
 #include "platform/log.h"
 
@@ -103,8 +105,28 @@ struct WebGame {
     std::unique_ptr<Engine> engine;
     double last = 0;
     long long frames = 0;
-    bool drawn = false;  // a frame has been drawn: the page has been told
+    bool drawn = false;                  // a frame has been drawn: the page has been told
+    void (*registerSounds)() = nullptr;  // until the sound is opened
 };
+
+// Loops that started before the sound was there (a scene's music) start again with it.
+void RestartLoops(const Scene& scene) {
+    scene.ForEachObject([](GameObject& object) {
+        for (const auto& component : object.components()) {
+            auto* source = dynamic_cast<AudioSource*>(component.get());
+            if (source && source->loop && source->isPlaying()) source->Play();
+        }
+    });
+}
+
+// Synthesizes the clips and opens the sound, the frame after the first one is shown.
+void OpenSound(WebGame& g) {
+    g.registerSounds();
+    g.registerSounds = nullptr;
+    if (!g.sound.Open()) return;
+    g.engine->audio.SetOutput(&g.sound);
+    if (const Scene* scene = g.engine->scene()) RestartLoops(*scene);
+}
 
 // The player's choice and the screen, as of this frame.
 void UpdateScale(WebGame& g) {
@@ -116,6 +138,7 @@ WebGame* game = nullptr;  // the browser calls back into it for as long as the p
 
 void Frame() {
     WebGame& g = *game;
+    if (g.drawn && g.registerSounds) OpenSound(g);
     const double now = emscripten_get_now() / 1000.0;
     const bool wasAway = g.input->away();
     InputFrame frame = g.input->Take();
@@ -140,16 +163,16 @@ void Frame() {
 
 }  // namespace
 
-int RunWeb(const RunOptions& options) {
+int RunWeb(const RunOptions& options, void (*registerSounds)()) {
     game = new WebGame(options);
     WebGame& g = *game;
+    g.registerSounds = registerSounds;
     std::string error;
     if (!g.session.Open(&error)) return Fail(error, 2);
     UpdateScale(g);
     if (!g.canvas.Open(g.scale.Ratio()) || !g.renderer.Init()) return Fail("WebGL 2 is not available", 1);
     g.input = std::make_unique<WebInput>(g.canvas);
     g.engine = std::make_unique<Engine>(g.session.store(), g.session.seed());
-    if (g.sound.Open()) g.engine->audio.SetOutput(&g.sound);
     g.engine->audio.recordEvents = false;
     UnlockAudioOnFirstGesture();
     Handheld::SetMotor(Buzz);
