@@ -7,7 +7,7 @@
 //   web.first_frame_ms_slow: the same over a link throttled to 1.6 Mbit/s down, 750 kbit/s up and
 //                            150 ms of latency (the browser's own network emulation), median of three
 //   web.frame_ms_median: the frames of a run in Game_Scene on a 390x844 phone at three device
-//                        pixels per CSS pixel, 2 to 5 s after the first, each timed from the
+//                        pixels per CSS pixel, 3 to 6 s after the first, each timed from the
 //                        start of the browser's animation frame until a pixel read back shows its
 //                        drawing finished
 import * as page_driver from '../tests/web/page_driver.mjs';
@@ -65,7 +65,7 @@ try {
     await page.goto(server.url + '?scene=Game_Scene');
     await page_driver.waitForFirstFrame(page);
     // The page first finds the resolution its frames hold.
-    await page.waitForTimeout(2000);
+    await page.waitForTimeout(3000);
     await page.evaluate(() => { window.rrFrameMs = []; });
     await page.waitForTimeout(3000);
     const times = await page.evaluate(() => window.rrFrameMs);
