@@ -75,8 +75,10 @@ def main():
         sys.exit(__doc__)
     SiteHandler.folder = sys.argv[1]
     server = http.server.ThreadingHTTPServer(('127.0.0.1', int(sys.argv[2])), SiteHandler)
-    print('serving %s on http://127.0.0.1:%d/ (port %d)' % (sys.argv[1], server.server_port, server.server_port),
-          flush=True)
+    # One write: a reader that stops at the port number sees the whole line.
+    sys.stdout.write('serving %s on http://127.0.0.1:%d/ (port %d)\n' % (sys.argv[1], server.server_port,
+                                                                          server.server_port))
+    sys.stdout.flush()
     try:
         server.serve_forever()
     except KeyboardInterrupt:

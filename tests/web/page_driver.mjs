@@ -16,13 +16,16 @@ export const chromiumPath = process.env.RR_CHROMIUM || '/usr/bin/chromium';
 export async function serve(folder = site) {
     const script = fileURLToPath(new URL('../../scripts/lib/serve_site.py', import.meta.url));
     const server = spawn('python3', ['-u', script, folder, '0'], { stdio: ['ignore', 'pipe', 'ignore'] });
-    let seen = '';
-    for await (const chunk of server.stdout) {
-        seen += chunk;
-        const port = seen.match(/port (\d+)/);
-        if (port) return { url: `http://127.0.0.1:${port[1]}/`, stop: () => server.kill() };
-    }
-    throw new Error('the static server did not start');
+    // Read to the end, never closed early: a server that writes to a closed pipe dies.
+    return new Promise((resolve, reject) => {
+        let seen = '';
+        server.stdout.on('data', (chunk) => {
+            seen += chunk;
+            const port = seen.match(/port (\d+)\)/);
+            if (port) resolve({ url: `http://127.0.0.1:${port[1]}/`, stop: () => server.kill() });
+        });
+        server.stdout.on('end', () => reject(new Error('the static server did not start')));
+    });
 }
 
 // Headless Chromium drawing WebGL2 through SwiftShader, with any further switches given.
