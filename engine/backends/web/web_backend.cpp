@@ -87,6 +87,13 @@ int Fail(const std::string& why, int status) {
 // The settings panel keeps the player's "Graphics" choice (auto, sharp, fast) under this key.
 constexpr const char* kGraphicsKey = "Graphics";
 
+// The text atlas the web build baked (app/bake_font): the page loads it instead of baking it.
+RendererConfig PageRendering() {
+    RendererConfig config;
+    config.fontPath = std::string(RR_FONT_DIR) + "/DejaVuSans-Bold.atlas";
+    return config;
+}
+
 // Local storage keys the store's files by path: a short folder keeps them readable.
 RunOptions InLocalStorage(RunOptions options) {
     if (options.dataDir.empty()) options.dataDir = "roostrush";
@@ -170,7 +177,8 @@ int RunWeb(const RunOptions& options, void (*registerSounds)()) {
     std::string error;
     if (!g.session.Open(&error)) return Fail(error, 2);
     UpdateScale(g);
-    if (!g.canvas.Open(g.scale.Ratio()) || !g.renderer.Init()) return Fail("WebGL 2 is not available", 1);
+    if (!g.canvas.Open(g.scale.Ratio()) || !g.renderer.Init(PageRendering()))
+        return Fail("WebGL 2 is not available", 1);
     g.input = std::make_unique<WebInput>(g.canvas);
     g.engine = std::make_unique<Engine>(g.session.store(), g.session.seed());
     g.engine->audio.recordEvents = false;
