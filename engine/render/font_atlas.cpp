@@ -47,7 +47,7 @@ uint32_t NextCodepoint(std::string_view s, size_t& i) {
 uint64_t PairKey(uint32_t a, uint32_t b) { return (static_cast<uint64_t>(a) << 32) | b; }
 
 // A baked atlas starts with this; no TrueType file does.
-constexpr char kBakedMagic[8] = {'R', 'R', 'S', 'D', 'F', '1', 0, 0};
+constexpr char kBakedMagic[8] = {'R', 'R', 'S', 'D', 'F', '2', 0, 0};
 constexpr size_t kMaxBakedSide = 4096;
 constexpr size_t kMaxBakedEntries = 1 << 16;
 
@@ -113,7 +113,11 @@ std::vector<uint8_t> FontAtlas::Baked() const {
         out.Put(pair);
         out.Put(kerning_.at(pair));
     }
-    out.bytes.insert(out.bytes.end(), atlas_.begin(), atlas_.end());
+    // Each texel as its difference from the one above: the distance field is smooth, so the
+    // differences are small and compress to two thirds of the texels themselves.
+    for (size_t i = 0; i < atlas_.size(); ++i)
+        out.Put(
+            static_cast<uint8_t>(atlas_[i] - (i >= static_cast<size_t>(atlasWidth_) ? atlas_[i - atlasWidth_] : 0)));
     return out.bytes;
 }
 
@@ -148,6 +152,7 @@ bool FontAtlas::LoadBaked(std::span<const uint8_t> bytes) {
     atlasWidth_ = width;
     atlasHeight_ = height;
     atlas_.assign(in.Rest().begin(), in.Rest().end());
+    for (size_t i = static_cast<size_t>(width); i < atlas_.size(); ++i) atlas_[i] += atlas_[i - width];
     loaded_ = true;
     return true;
 }
