@@ -147,14 +147,13 @@ void Frame() {
     WebGame& g = *game;
     if (g.drawn && g.registerSounds) OpenSound(g);
     const double now = emscripten_get_now() / 1000.0;
-    const bool wasAway = g.input->away();
-    InputFrame frame = g.input->Take();
     const float dt = g.frames == 0 ? 1.0f / 60.0f : static_cast<float>(now - g.last);
     if (g.frames > 0) g.renderer.CountFrameTime(dt);
     // Only frames drawn one after another say what drawing costs.
-    if (g.frames > 0 && !wasAway) g.scale.CountFrame(now - g.last);
+    if (g.frames > 0 && !g.input->away()) g.scale.CountFrame(now - g.last);
     UpdateScale(g);
     const glm::ivec2 size = g.canvas.Fit(g.scale.Ratio());
+    InputFrame frame = g.input->Take();  // after the fit: touches land where this frame draws
     g.last = now;
     ++g.frames;
     for (Key k : frame.keysDown)
