@@ -51,10 +51,7 @@ int main(int argc, char** argv) {
     }
 #endif
 #ifdef RR_HAS_WEB
-    if (!cl.headless) {
-        rr::RegisterSounds();
-        return rr::RunWeb(cl.run);
-    }
+    if (!cl.headless) return rr::RunWeb(cl.run, rr::RegisterSounds);
 #endif
     return rr::RunHeadless(cl.run, cl.recordPath);
 }

@@ -1,5 +1,6 @@
 #include "content/scene_table.h"
 
+#include "content/scenes/app_icon_scene.h"
 #include "content/scenes/first_launch_scene.h"
 #include "content/scenes/game_scene.h"
 #include "content/scenes/main_menu_scene.h"
@@ -21,6 +22,7 @@ void RegisterGameScenes() {
     SceneManager::Register(SceneNames::kGame, BuildGameScene);
     SceneManager::Register(SceneNames::kFirstLaunchGame, BuildFirstLaunchGameScene);
     SceneManager::Register(SceneNames::kWheelOfFortune, BuildWheelOfFortuneScene);
+    SceneManager::Register(SceneNames::kAppIcon, BuildAppIconScene);
 }
 
 }  // namespace rr

@@ -19,5 +19,7 @@ inline constexpr const char* kGame = "Game_Scene";
 inline constexpr const char* kWheelOfFortune = "Wheel_of_Fortune_Scene";
 // The bare track with its control tutorial; only --scene and tests open it.
 inline constexpr const char* kTestTrack = "TestTrack_Scene";
+// The chicken alone, photographed for the page's icons; only --scene opens it.
+inline constexpr const char* kAppIcon = "AppIcon_Scene";
 
 }  // namespace rr::SceneNames

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <thread>
 
 #include "platform/log.h"
@@ -45,10 +46,120 @@ uint32_t NextCodepoint(std::string_view s, size_t& i) {
 
 uint64_t PairKey(uint32_t a, uint32_t b) { return (static_cast<uint64_t>(a) << 32) | b; }
 
+// A baked atlas starts with this; no TrueType file does.
+constexpr char kBakedMagic[8] = {'R', 'R', 'S', 'D', 'F', '2', 0, 0};
+constexpr size_t kMaxBakedSide = 4096;
+constexpr size_t kMaxBakedEntries = 1 << 16;
+
+// Plain values in and out of a byte buffer; reading past the end fails instead.
+class BakedWriter {
+public:
+    template <class T>
+    void Put(const T& value) {
+        const auto* p = reinterpret_cast<const uint8_t*>(&value);
+        bytes.insert(bytes.end(), p, p + sizeof(T));
+    }
+    std::vector<uint8_t> bytes;
+};
+
+class BakedReader {
+public:
+    explicit BakedReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+    template <class T>
+    bool Get(T& value) {
+        if (bytes_.size() - at_ < sizeof(T)) return false;
+        std::memcpy(&value, bytes_.data() + at_, sizeof(T));
+        at_ += sizeof(T);
+        return true;
+    }
+    std::span<const uint8_t> Rest() const { return bytes_.subspan(at_); }
+
+private:
+    std::span<const uint8_t> bytes_;
+    size_t at_ = 0;
+};
+
+bool IsBaked(std::span<const uint8_t> bytes) {
+    return bytes.size() >= sizeof(kBakedMagic) && std::memcmp(bytes.data(), kBakedMagic, sizeof(kBakedMagic)) == 0;
+}
+
 }  // namespace
 
-bool FontAtlas::Load(std::span<const uint8_t> ttf, float bakeHeight) {
+std::vector<uint8_t> FontAtlas::Baked() const {
+    BakedWriter out;
+    for (char c : kBakedMagic) out.Put(c);
+    out.Put(bakeHeight_);
+    out.Put(capHeight_);
+    out.Put(static_cast<int32_t>(atlasWidth_));
+    out.Put(static_cast<int32_t>(atlasHeight_));
+    // In key order, so the same font always bakes to the same bytes.
+    std::vector<uint32_t> codepoints;
+    for (const auto& [cp, glyph] : glyphs_) codepoints.push_back(cp);
+    std::sort(codepoints.begin(), codepoints.end());
+    std::vector<uint64_t> pairs;
+    for (const auto& [pair, k] : kerning_) pairs.push_back(pair);
+    std::sort(pairs.begin(), pairs.end());
+    out.Put(static_cast<uint32_t>(codepoints.size()));
+    out.Put(static_cast<uint32_t>(pairs.size()));
+    for (uint32_t cp : codepoints) {
+        const Glyph& g = glyphs_.at(cp);
+        out.Put(cp);
+        out.Put(g.advance);
+        out.Put(g.offset);
+        out.Put(g.size);
+        out.Put(g.atlasPos);
+    }
+    for (uint64_t pair : pairs) {
+        out.Put(pair);
+        out.Put(kerning_.at(pair));
+    }
+    // Each texel as its difference from the one above: the distance field is smooth, so the
+    // differences are small and compress to two thirds of the texels themselves.
+    for (size_t i = 0; i < atlas_.size(); ++i)
+        out.Put(
+            static_cast<uint8_t>(atlas_[i] - (i >= static_cast<size_t>(atlasWidth_) ? atlas_[i - atlasWidth_] : 0)));
+    return out.bytes;
+}
+
+bool FontAtlas::LoadBaked(std::span<const uint8_t> bytes) {
+    BakedReader in(bytes.subspan(sizeof(kBakedMagic)));
+    int32_t width = 0, height = 0;
+    uint32_t glyphCount = 0, pairCount = 0;
+    bool ok = in.Get(bakeHeight_) && in.Get(capHeight_) && in.Get(width) && in.Get(height) && in.Get(glyphCount) &&
+              in.Get(pairCount) && width > 0 && height > 0 && static_cast<size_t>(width) <= kMaxBakedSide &&
+              static_cast<size_t>(height) <= kMaxBakedSide && glyphCount <= kMaxBakedEntries &&
+              pairCount <= kMaxBakedEntries && bakeHeight_ > 0;
+    for (uint32_t i = 0; ok && i < glyphCount; ++i) {
+        uint32_t cp = 0;
+        Glyph g;
+        ok = in.Get(cp) && in.Get(g.advance) && in.Get(g.offset) && in.Get(g.size) && in.Get(g.atlasPos) &&
+             g.size.x >= 0 && g.size.y >= 0 && g.atlasPos.x >= 0 && g.atlasPos.y >= 0 &&
+             g.atlasPos.x + g.size.x <= width && g.atlasPos.y + g.size.y <= height;
+        glyphs_[cp] = g;
+    }
+    for (uint32_t i = 0; ok && i < pairCount; ++i) {
+        uint64_t pair = 0;
+        float k = 0;
+        ok = in.Get(pair) && in.Get(k);
+        kerning_[pair] = k;
+    }
+    ok = ok && in.Rest().size() == static_cast<size_t>(width) * static_cast<size_t>(height);
+    if (!ok) {
+        *this = FontAtlas();
+        log::Warn("FontAtlas: the baked atlas is cut short or damaged");
+        return false;
+    }
+    atlasWidth_ = width;
+    atlasHeight_ = height;
+    atlas_.assign(in.Rest().begin(), in.Rest().end());
+    for (size_t i = static_cast<size_t>(width); i < atlas_.size(); ++i) atlas_[i] += atlas_[i - width];
+    loaded_ = true;
+    return true;
+}
+
+bool FontAtlas::Load(std::span<const uint8_t> ttf, float bakeHeight, bool latin1) {
     *this = FontAtlas();
+    if (IsBaked(ttf)) return LoadBaked(ttf);
     stbtt_fontinfo info;
     const int offset = ttf.empty() ? -1 : stbtt_GetFontOffsetForIndex(ttf.data(), 0);
     if (offset < 0 || stbtt_InitFont(&info, ttf.data(), offset) == 0) {
@@ -60,7 +171,7 @@ bool FontAtlas::Load(std::span<const uint8_t> ttf, float bakeHeight) {
 
     std::vector<uint32_t> codepoints;
     for (uint32_t cp = 32; cp < 127; ++cp) codepoints.push_back(cp);
-    for (uint32_t cp = 160; cp < 256; ++cp) codepoints.push_back(cp);
+    for (uint32_t cp = 160; latin1 && cp < 256; ++cp) codepoints.push_back(cp);
 
     // Rendering the distance fields is most of the start-up cost: spread it over a few threads
     // (stb_truetype only reads the font), then pack the glyphs in codepoint order.

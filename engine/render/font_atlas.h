@@ -28,10 +28,15 @@ public:
     static constexpr int kOnEdge = 160;
     static constexpr float kPixelDistScale = 20.0f;
 
-    // Bakes ASCII and Latin-1 from a TrueType file's bytes (the backend reads the file) at
-    // `bakeHeight` pixels; false (logged) if the data is not a usable font.
-    bool Load(std::span<const uint8_t> ttf, float bakeHeight = 48.0f);
+    // Bakes ASCII and Latin-1 (ASCII alone when `latin1` is false) from a TrueType file's bytes
+    // (the backend reads the file) at `bakeHeight` pixels; false (logged) if the data is not a
+    // usable font. Bytes that Baked() wrote load as they are, at the height they were baked at,
+    // with no baking.
+    bool Load(std::span<const uint8_t> ttf, float bakeHeight = 48.0f, bool latin1 = true);
     bool Loaded() const { return loaded_; }
+    // The loaded atlas as bytes for Load (this machine's byte order): the page ships its atlas
+    // baked at build time, as baking it is most of its start-up.
+    std::vector<uint8_t> Baked() const;
 
     float BakeHeight() const { return bakeHeight_; }
     int AtlasWidth() const { return atlasWidth_; }
@@ -53,6 +58,7 @@ private:
         glm::ivec2 size{0};
         glm::ivec2 atlasPos{0};
     };
+    bool LoadBaked(std::span<const uint8_t> bytes);
     const Glyph* Find(uint32_t codepoint) const;
     float Kern(uint32_t a, uint32_t b) const;
 

@@ -11,9 +11,10 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config python3 libglm-dev nlohmann-jso
 DESKTOP_PACKAGES=(libglfw3-dev libgles-dev libopenal-dev fonts-dejavu-core libgl1-mesa-dri xvfb xauth xdg-utils)
 SOAK_PACKAGES=(time)  # GNU time: the soak's peak resident memory
 STORM_PACKAGES=(strace)  # the store storm kills saves at chosen flushes
-# The web page: Debian's emscripten (offline once acorn is there); its end-to-end test drives
-# Debian's Chromium through playwright-core from npm (with the machine's Node.js and npm).
-WEB_PACKAGES=(emscripten node-acorn)
+# The web page: Debian's emscripten (offline once acorn is there) and brotli to precompress the
+# files; its end-to-end test drives Debian's Chromium through playwright-core from npm (with the
+# machine's Node.js and npm).
+WEB_PACKAGES=(emscripten node-acorn brotli)
 WEB_TEST_PACKAGES=(chromium)
 WEB_BUILD="${RR_WEB_BUILD_DIR:-$ROOT/build-web}"
 PLAYWRIGHT_VERSION=1.65.1

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
@@ -210,6 +211,41 @@ TEST_F(FontAtlasTest, LayoutMatchesMeasureAndUnknownOrBrokenTextFallsBack) {
     EXPECT_GT(font.MeasureText("caf\xC3\xA9", 40.0f), font.MeasureText("caf", 40.0f));
     EXPECT_FLOAT_EQ(font.MeasureText("\xE2\x98\x83", 40.0f), font.MeasureText("?", 40.0f));  // snowman -> '?'
     EXPECT_FLOAT_EQ(font.MeasureText("\xC3", 40.0f), font.MeasureText("?", 40.0f));          // truncated UTF-8
+}
+
+TEST_F(FontAtlasTest, ABakedAtlasLoadsBackTheSameAndADamagedOneLoadsNothing) {
+    const std::vector<uint8_t> baked = font.Baked();
+    FontAtlas again;
+    ASSERT_TRUE(again.Load(baked, 20.0f));  // at the height it was baked at, whatever is asked
+    EXPECT_EQ(again.Baked(), baked);
+    EXPECT_EQ(again.AtlasPixels(), font.AtlasPixels());
+    EXPECT_FLOAT_EQ(again.BakeHeight(), font.BakeHeight());
+    EXPECT_FLOAT_EQ(again.MeasureText("AVAWAY caf\xC3\xA9 To", 40.0f),
+                    font.MeasureText("AVAWAY caf\xC3\xA9 To", 40.0f));
+    EXPECT_FLOAT_EQ(again.CapHeight(40.0f), font.CapHeight(40.0f));
+
+    std::vector<uint8_t> wrongSize = baked;
+    std::memcpy(wrongSize.data() + 16, "\xff\xff\x00\x00", 4);  // the atlas 65535 wide
+    const std::vector<std::vector<uint8_t>> damaged = {
+        {baked.begin(), baked.begin() + 8},    // the mark alone
+        {baked.begin(), baked.begin() + 200},  // cut in the glyphs
+        {baked.begin(), baked.end() - 1},      // one texel short
+        wrongSize,
+    };
+    for (const auto& bytes : damaged) {
+        FontAtlas f;
+        EXPECT_FALSE(f.Load(bytes)) << bytes.size();
+        EXPECT_FALSE(f.Loaded());
+        EXPECT_FLOAT_EQ(f.MeasureText("12", 40.0f), 0.0f);
+    }
+}
+
+TEST_F(FontAtlasTest, AnAsciiAtlasMeasuresAsciiAsTheFullOneAndTheRestAsTheFallback) {
+    FontAtlas ascii;
+    ASSERT_TRUE(ascii.Load(ReadFile(RR_FONT_DIR "/DejaVuSans-Bold.ttf"), font.BakeHeight(), false));
+    EXPECT_LT(ascii.AtlasHeight(), font.AtlasHeight());
+    EXPECT_FLOAT_EQ(ascii.MeasureText("AVAWAY To 000042", 40.0f), font.MeasureText("AVAWAY To 000042", 40.0f));
+    EXPECT_FLOAT_EQ(ascii.MeasureText("\xC3\xA9", 40.0f), font.MeasureText("?", 40.0f));
 }
 
 TEST(FontAtlasLoad, NoFontDataLeavesAnEmptyAtlas) {

@@ -3,6 +3,7 @@
 // Shared by the page's end-to-end test and its benchmarks.
 import { spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
+import { fileURLToPath } from 'node:url';
 
 // playwright-core is installed outside the tree, in the web build's tools folder.
 const { chromium } = createRequire(`${process.env.RR_WEB_TOOLS}/`)('playwright-core');
@@ -10,17 +11,21 @@ const { chromium } = createRequire(`${process.env.RR_WEB_TOOLS}/`)('playwright-c
 export const site = process.env.RR_WEB_SITE;
 export const chromiumPath = process.env.RR_CHROMIUM || '/usr/bin/chromium';
 
-// Python's static server on a free port of localhost; resolves to { url, stop }.
+// The site's own server (precompressed files, as `scripts/web --serve`) on a free port of
+// localhost; resolves to { url, stop }.
 export async function serve(folder = site) {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', folder],
-                         { stdio: ['ignore', 'pipe', 'ignore'] });
-    let seen = '';
-    for await (const chunk of server.stdout) {
-        seen += chunk;
-        const port = seen.match(/port (\d+)/);
-        if (port) return { url: `http://127.0.0.1:${port[1]}/`, stop: () => server.kill() };
-    }
-    throw new Error('the static server did not start');
+    const script = fileURLToPath(new URL('../../scripts/lib/serve_site.py', import.meta.url));
+    const server = spawn('python3', ['-u', script, folder, '0'], { stdio: ['ignore', 'pipe', 'ignore'] });
+    // Read to the end, never closed early: a server that writes to a closed pipe dies.
+    return new Promise((resolve, reject) => {
+        let seen = '';
+        server.stdout.on('data', (chunk) => {
+            seen += chunk;
+            const port = seen.match(/port (\d+)\)/);
+            if (port) resolve({ url: `http://127.0.0.1:${port[1]}/`, stop: () => server.kill() });
+        });
+        server.stdout.on('end', () => reject(new Error('the static server did not start')));
+    });
 }
 
 // Headless Chromium drawing WebGL2 through SwiftShader, with any further switches given.

@@ -17,9 +17,12 @@
 #include "engine/core/browser_address.h"
 #include "engine/core/engine.h"
 #include "engine/core/handheld_motor.h"
+#include "engine/render/render_scale.h"
 #include "engine/session/session.h"
 #include "engine/session/session_summary.h"
+#include "platform/engine_audio.h"
 #include "platform/engine_object.h"
+#include "platform/engine_scene.h"
 #include "platform/engine_settings.h"
 #include "platform/engine_ui.h"
 #include "platform/log.h"
@@ -89,6 +92,16 @@ int Fail(const std::string& why, int status) {
     return status;
 }
 
+// The settings panel keeps the player's "Graphics" choice (auto, sharp, fast) under this key.
+constexpr const char* kGraphicsKey = "Graphics";
+
+// The text atlas the web build baked (app/bake_font): the page loads it instead of baking it.
+RendererConfig PageRendering() {
+    RendererConfig config;
+    config.fontPath = std::string(RR_FONT_DIR) + "/DejaVuSans-Bold.atlas";
+    return config;
+}
+
 // Local storage keys the store's files by path: a short folder keeps them readable.
 RunOptions InLocalStorage(RunOptions options) {
     if (options.dataDir.empty()) options.dataDir = "roostrush";
@@ -100,44 +113,82 @@ struct WebGame {
     LocalStorageFileSystem files;  // before the session, which keeps a reference
     Session session;
     WebCanvas canvas;
+    RenderScale scale;
     SceneRenderer renderer;
     std::unique_ptr<WebInput> input;
     OpenAlOutput sound;  // before the engine: its sources stop when the scene is torn down
     std::unique_ptr<Engine> engine;
     double last = 0;
     long long frames = 0;
+    bool drawn = false;                  // a frame has been drawn: the page has been told
+    void (*registerSounds)() = nullptr;  // until the sound is opened
 };
+
+// Loops that started before the sound was there (a scene's music) start again with it.
+void RestartLoops(const Scene& scene) {
+    scene.ForEachObject([](GameObject& object) {
+        for (const auto& component : object.components()) {
+            auto* source = dynamic_cast<AudioSource*>(component.get());
+            if (source && source->loop && source->isPlaying()) source->Play();
+        }
+    });
+}
+
+// Synthesizes the clips and opens the sound, the frame after the first one is shown.
+void OpenSound(WebGame& g) {
+    g.registerSounds();
+    g.registerSounds = nullptr;
+    if (!g.sound.Open()) return;
+    g.engine->audio.SetOutput(&g.sound);
+    if (const Scene* scene = g.engine->scene()) RestartLoops(*scene);
+}
+
+// The player's choice and the screen, as of this frame.
+void UpdateScale(WebGame& g) {
+    g.scale.SetMode(g.session.store().GetInt(kGraphicsKey));
+    g.scale.SetDeviceRatio(emscripten_get_device_pixel_ratio());
+}
 
 WebGame* game = nullptr;  // the browser calls back into it for as long as the page lives
 
 void Frame() {
     WebGame& g = *game;
+    if (g.drawn && g.registerSounds) OpenSound(g);
     const double now = emscripten_get_now() / 1000.0;
-    const glm::ivec2 size = g.canvas.Fit();
-    InputFrame frame = g.input->Take();
     const float dt = g.frames == 0 ? 1.0f / 60.0f : static_cast<float>(now - g.last);
     if (g.frames > 0) g.renderer.CountFrameTime(dt);
+    // Only frames drawn one after another say what drawing costs.
+    if (g.frames > 0 && !g.input->away()) g.scale.CountFrame(now - g.last);
+    UpdateScale(g);
+    const glm::ivec2 size = g.canvas.Fit(g.scale.Ratio());
+    InputFrame frame = g.input->Take();  // after the fit: touches land where this frame draws
     g.last = now;
+    ++g.frames;
     for (Key k : frame.keysDown)
         if (k == Key::F3) g.renderer.debugView = !g.renderer.debugView;
     g.engine->screenSize = Vec2(size);
     g.engine->RunFrame(dt, frame);
+    // Behind the "turn your phone" hint, or hidden, nobody sees a frame: the run is paused anyway.
+    if (g.input->away()) return;
     g.renderer.Render(*g.engine, size);
-    if (++g.frames == 1) ReportFirstFrame();
+    if (!g.drawn) ReportFirstFrame();
+    g.drawn = true;
 }
 
 }  // namespace
 
-int RunWeb(const RunOptions& options) {
+int RunWeb(const RunOptions& options, void (*registerSounds)()) {
     if (PrefersReducedMotion()) Settings::Set(Settings::kSystemReducedMotion, "1");
     game = new WebGame(options);
     WebGame& g = *game;
+    g.registerSounds = registerSounds;
     std::string error;
     if (!g.session.Open(&error)) return Fail(error, 2);
-    if (!g.canvas.Open() || !g.renderer.Init()) return Fail("WebGL 2 is not available", 1);
+    UpdateScale(g);
+    if (!g.canvas.Open(g.scale.Ratio()) || !g.renderer.Init(PageRendering()))
+        return Fail("WebGL 2 is not available", 1);
     g.input = std::make_unique<WebInput>(g.canvas);
     g.engine = std::make_unique<Engine>(g.session.store(), g.session.seed());
-    if (g.sound.Open()) g.engine->audio.SetOutput(&g.sound);
     g.engine->audio.recordEvents = false;
     UnlockAudioOnFirstGesture();
     Handheld::SetMotor(Buzz);

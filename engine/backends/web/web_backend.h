@@ -8,7 +8,8 @@
 namespace rr {
 
 // Starts the game and hands the loop to the browser; returns only when it cannot start (1: no
-// WebGL2, 2: the session cannot be opened).
-int RunWeb(const RunOptions& options);
+// WebGL2, 2: the session cannot be opened). `registerSounds` makes the sound library's clips: it
+// runs after the first frame, as no sound can play before the page is first touched.
+int RunWeb(const RunOptions& options, void (*registerSounds)());
 
 }  // namespace rr

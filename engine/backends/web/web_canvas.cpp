@@ -22,7 +22,7 @@ EM_JS(bool, HeldSideways, (), {
 
 }  // namespace
 
-bool WebCanvas::Open() {
+bool WebCanvas::Open(double pixelsPerCssPixel) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 2;
@@ -32,14 +32,13 @@ bool WebCanvas::Open() {
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kSelector, &attributes);
     if (context <= 0) return false;
     emscripten_webgl_make_context_current(context);
-    Fit();
+    Fit(pixelsPerCssPixel);
     return true;
 }
 
-glm::ivec2 WebCanvas::Fit() {
+glm::ivec2 WebCanvas::Fit(double ratio) {
     double cssWidth = 0, cssHeight = 0;
     emscripten_get_element_css_size(kSelector, &cssWidth, &cssHeight);
-    const double ratio = emscripten_get_device_pixel_ratio();
     const glm::ivec2 wanted(std::max(1L, std::lround(cssWidth * ratio)), std::max(1L, std::lround(cssHeight * ratio)));
     if (wanted != size_) {
         emscripten_set_canvas_element_size(kSelector, wanted.x, wanted.y);

@@ -37,9 +37,9 @@ WebInput::WebInput(const WebCanvas& canvas) : canvas_(canvas) {
     emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
 }
 
-Vec2 WebInput::ToPixels(long x, long y) const {
+Vec2 WebInput::ToPixels(Vec2 css) const {
     const double s = canvas_.scale();
-    return Vec2(static_cast<float>(x * s), static_cast<float>(canvas_.size().y - y * s));
+    return Vec2(static_cast<float>(css.x * s), static_cast<float>(canvas_.size().y - css.y * s));
 }
 
 int WebInput::OnTouch(int type, const EmscriptenTouchEvent* event, void* self) {
@@ -47,7 +47,7 @@ int WebInput::OnTouch(int type, const EmscriptenTouchEvent* event, void* self) {
     for (int i = 0; i < event->numTouches; ++i) {
         const EmscriptenTouchPoint& t = event->touches[i];
         if (!t.isChanged) continue;
-        const Vec2 at = in.ToPixels(t.targetX, t.targetY);
+        const Vec2 at(static_cast<float>(t.targetX), static_cast<float>(t.targetY));
         const int id = static_cast<int>(t.identifier);
         switch (type) {
             case EMSCRIPTEN_EVENT_TOUCHSTART:
@@ -70,7 +70,7 @@ int WebInput::OnTouch(int type, const EmscriptenTouchEvent* event, void* self) {
 int WebInput::OnMouse(int type, const EmscriptenMouseEvent* event, void* self) {
     WebInput& in = *static_cast<WebInput*>(self);
     if (type != EMSCRIPTEN_EVENT_MOUSEMOVE && event->button != 0) return EM_FALSE;
-    in.pending_.mouse = in.ToPixels(event->targetX, event->targetY);
+    in.pending_.mouse = Vec2(static_cast<float>(event->targetX), static_cast<float>(event->targetY));
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
         in.pending_.mouseDown = true;
         in.held_ = true;
@@ -108,6 +108,10 @@ InputFrame WebInput::Take() {
     touches_.NextFrame();
     pending_ = InputFrame{};
     pending_.mouse = f.mouse;
+    // Into the pixels of the drawing buffer as this frame has it: its resolution may have
+    // changed since the events came.
+    f.mouse = ToPixels(f.mouse);
+    for (Touch& t : f.touches) t.position = ToPixels(t.position);
     return f;
 }
 
