@@ -87,30 +87,33 @@ void Transform::MarkWorldDirty() {
 }
 
 const glm::dmat4& Transform::localToWorld() const {
+    WorldCache& c = cache();
     if (worldDirty_) {
         // Rotation and scale, then the position: a rigid transform needs no general products.
         const glm::dmat3 r = glm::mat3_cast(localRotation_);
         glm::dmat4 local(1.0);
         for (int c = 0; c < 3; ++c) local[c] = glm::dvec4(r[c] * static_cast<double>(localScale_[c]), 0.0);
         local[3] = glm::dvec4(localPosition_, 1.0);
-        world_ = parent_ ? AffineProduct(parent_->localToWorld(), local) : local;
+        c.world = parent_ ? AffineProduct(parent_->localToWorld(), local) : local;
         worldDirty_ = false;
     }
-    return world_;
+    return c.world;
 }
 
 const glm::dmat4& Transform::worldToLocal() const {
+    WorldCache& c = cache();
     if (inverseDirty_) {
-        inverse_ = glm::inverse(localToWorld());
-        ownAxesToLocal_ = glm::dmat3(inverse_) * glm::mat3_cast(rotation());
+        c.inverse = glm::inverse(localToWorld());
+        c.ownAxesToLocal = glm::dmat3(c.inverse) * glm::mat3_cast(rotation());
+        c.ownAxesToLocalIsIdentity = c.ownAxesToLocal == glm::dmat3(1.0);
         inverseDirty_ = false;
     }
-    return inverse_;
+    return c.inverse;
 }
 
 const glm::dmat3& Transform::ownAxesToLocal() const {
     worldToLocal();
-    return ownAxesToLocal_;
+    return cache_->ownAxesToLocal;
 }
 
 void Transform::SetLocalPosition(const DVec3& p) {
@@ -135,11 +138,12 @@ void Transform::SetPosition(const DVec3& world) {
 }
 
 const DQuat& Transform::rotation() const {
+    WorldCache& c = cache();
     if (rotationDirty_) {
-        rotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+        c.rotation = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
         rotationDirty_ = false;
     }
-    return rotation_;
+    return c.rotation;
 }
 void Transform::SetRotation(const DQuat& world) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
@@ -156,8 +160,14 @@ void Transform::Translate(const DVec3& delta, Space space) {
         SetLocalPosition(localPosition_ + (parent_ ? DVec3(glm::dmat3(parent_->worldToLocal()) * delta) : delta));
         return;
     }
-    const DVec3 alongParentAxes = localRotation_ * delta;
-    SetLocalPosition(localPosition_ + (parent_ ? parent_->ownAxesToLocal() * alongParentAxes : alongParentAxes));
+    // Identity turns are common (most movers and their parents): they leave the numbers as
+    // they are, so skipping their products changes nothing but the cost.
+    DVec3 along = localRotation_ == DQuat(1.0, 0.0, 0.0, 0.0) ? delta : localRotation_ * delta;
+    if (parent_) {
+        if (parent_->inverseDirty_) parent_->worldToLocal();
+        if (!parent_->cache_->ownAxesToLocalIsIdentity) along = parent_->cache_->ownAxesToLocal * along;
+    }
+    SetLocalPosition(localPosition_ + along);
 }
 
 void Transform::Rotate(const Vec3& eulerDegrees, Space space) {
