@@ -117,15 +117,17 @@ private:
         return *cache_;
     }
 
-    // The local move reads these: first, together.
+    // A local move without a turn reads only these: first, together (with the object's flags
+    // before them, one cache line).
     GameObject* owner_;
     Transform* parent_ = nullptr;
     DVec3 localPosition_{0.0};
-    DQuat localRotation_{1.0, 0.0, 0.0, 0.0};
     mutable bool worldDirty_ = true;
     mutable bool inverseDirty_ = true;
     mutable bool rotationDirty_ = true;
+    bool localRotationIsIdentity_ = true;
     uint32_t worldVersion_ = 0;
+    DQuat localRotation_{1.0, 0.0, 0.0, 0.0};
     Vec3 localScale_{1.0f};
     std::vector<Transform*> children_;
     mutable std::unique_ptr<WorldCache> cache_;
@@ -192,7 +194,8 @@ private:
     uint64_t sequence_ = 0;  // when it was registered
 };
 
-class GameObject {
+// Aligned to a cache line, so that what an update and a local move read shares one.
+class alignas(64) GameObject {
 public:
     explicit GameObject(std::string name);
     GameObject(const GameObject&) = delete;

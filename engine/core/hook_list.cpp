@@ -5,7 +5,7 @@
 namespace rr {
 
 void HookList::Add(Component& c, uint64_t sequence) {
-    const Entry e{&c, c.executionOrder(), sequence};
+    const Entry e{&c, Key(c.executionOrder(), sequence)};
     if (walkAt_ == kNotWalking) {
         Insert(e);
         return;
@@ -29,7 +29,7 @@ void HookList::Insert(const Entry& e) {
 
 void HookList::Remove(const Component& c, uint64_t sequence) {
     // Holes keep their keys, and a component that left and came back has a hole beside it.
-    const Entry key{nullptr, c.executionOrder(), sequence};
+    const Entry key{nullptr, Key(c.executionOrder(), sequence)};
     for (auto it = std::lower_bound(entries_.begin(), entries_.end(), key); it != entries_.end() && !(key < *it);
          ++it) {
         if (it->component != &c) continue;

@@ -5,6 +5,7 @@
 // walk never skips or repeats one.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -33,12 +34,18 @@ public:
 
 private:
     static constexpr size_t kNotWalking = SIZE_MAX;
+    // The walk order in one number, so an entry is two words: the execution order (orders
+    // beyond +-2^23 run as the nearest within), then the sequence (below 2^40).
     struct Entry {
         Component* component;
-        int order;
-        uint64_t sequence;
-        bool operator<(const Entry& o) const { return order != o.order ? order < o.order : sequence < o.sequence; }
+        uint64_t key;
+        bool operator<(const Entry& o) const { return key < o.key; }
     };
+    static uint64_t Key(int order, uint64_t sequence) {
+        constexpr int kBias = 1 << 23;
+        const auto biased = static_cast<uint64_t>(std::clamp(order, -kBias, kBias - 1) + kBias);
+        return biased << 40 | (sequence & ((uint64_t{1} << 40) - 1));
+    }
     void Insert(const Entry& e);  // holes keep their place, so the order still holds
     void Settle();                // closes the holes and adds what joined during a walk
 

@@ -122,6 +122,7 @@ void Transform::SetLocalPosition(const DVec3& p) {
 }
 void Transform::SetLocalRotation(const DQuat& q) {
     localRotation_ = glm::normalize(q);
+    localRotationIsIdentity_ = localRotation_ == DQuat(1.0, 0.0, 0.0, 0.0);
     MarkWorldDirty();
 }
 Vec3 Transform::localEulerAngles() const { return ToEulerDegrees(localRotation_); }
@@ -162,7 +163,7 @@ void Transform::Translate(const DVec3& delta, Space space) {
     }
     // Identity turns are common (most movers and their parents): they leave the numbers as
     // they are, so skipping their products changes nothing but the cost.
-    DVec3 along = localRotation_ == DQuat(1.0, 0.0, 0.0, 0.0) ? delta : localRotation_ * delta;
+    DVec3 along = localRotationIsIdentity_ ? delta : localRotation_ * delta;
     if (parent_) {
         if (parent_->inverseDirty_) parent_->worldToLocal();
         if (!parent_->cache_->ownAxesToLocalIsIdentity) along = parent_->cache_->ownAxesToLocal * along;
