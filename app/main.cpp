@@ -1,6 +1,7 @@
 // roostrush: the desktop game (or, built for the web, the page's game), or with --headless the
 // simulator that plays the same scenes.
 #include <cstdio>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -28,14 +29,19 @@ int main(int argc, char** argv) {
         std::printf("%s", rr::CommandLine::Usage().c_str());
         return 0;
     }
+#ifdef RR_HAS_DESKTOP
+    // Synthesis runs beside the content's registration and the window's opening.
+    std::future<void> sounds;
+    if (!cl.headless) sounds = rr::StartSoundSynthesis();
+#endif
     rr::RegisterContent();
     rr::Autopilot autopilot;
     if (cl.autoplay) cl.run.autoplay = [&autopilot](bool busy) { return autopilot.Next(busy); };
     if (cl.run.scene.empty()) cl.run.scene = rr::kFirstScene;
 #ifdef RR_HAS_DESKTOP
     if (!cl.headless) {
-        rr::RegisterSounds();
         rr::DesktopOptions desktop;
+        desktop.registerAssets = rr::RegisterSounds;
         desktop.run = cl.run;
         desktop.screenshotPath = cl.screenshotPath;
         desktop.recordPath = cl.recordPath;

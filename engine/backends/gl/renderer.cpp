@@ -160,6 +160,14 @@ struct Renderer::State {
     }
 };
 
+FontAtlas BakeFont(const RendererConfig& config) {
+    const std::string fontPath =
+        config.fontPath.empty() ? std::string(RR_FONT_DIR) + "/DejaVuSans-Bold.ttf" : config.fontPath;
+    FontAtlas font;
+    font.Load(ReadFontFile(fontPath), config.fontBakeHeight);
+    return font;
+}
+
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
@@ -175,9 +183,8 @@ bool Renderer::Init(const RendererConfig& config) {
         return false;
     }
 
-    const std::string fontPath =
-        config.fontPath.empty() ? std::string(RR_FONT_DIR) + "/DejaVuSans-Bold.ttf" : config.fontPath;
-    if (state->font.Load(ReadFontFile(fontPath), config.fontBakeHeight)) {
+    state->font = config.bakedFont.valid() ? config.bakedFont.get() : BakeFont(config);
+    if (state->font.Loaded()) {
         glGenTextures(1, &state->fontTexture);
         glBindTexture(GL_TEXTURE_2D, state->fontTexture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

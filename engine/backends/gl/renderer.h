@@ -5,6 +5,7 @@
 // The GL objects that outlive a frame are GpuResources; what one frame draws is a FrameQueue.
 #pragma once
 
+#include <future>
 #include <glm/glm.hpp>
 #include <memory>
 #include <span>
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/font_atlas.h"
 #include "engine/render/render_types.h"
 #include "platform/assets/mesh.h"
 
@@ -20,7 +22,13 @@ namespace rr {
 struct RendererConfig {
     std::string fontPath;  // empty: DejaVuSans-Bold.ttf from RR_FONT_DIR
     float fontBakeHeight = 48.0f;
+    // A bake begun earlier (BakeFont on another thread, while the window opens); when not
+    // valid, Init bakes the font itself.
+    std::shared_future<FontAtlas> bakedFont;
 };
+
+// Reads and bakes the config's font; a missing font gives an atlas that is not loaded (logged).
+FontAtlas BakeFont(const RendererConfig& config);
 
 class Renderer {
 public:
