@@ -115,8 +115,12 @@ struct Renderer::State {
         const float tanY = std::tan(glm::radians(std::clamp(c.fovYDegrees, 1.0f, 170.0f)) * 0.5f);
         const glm::mat3 rotation = glm::mat3_cast(glm::normalize(c.rotation));
         const glm::mat3 basis(rotation[0] * tanY * Aspect(), rotation[1] * tanY, rotation[2]);
-        glDisable(GL_DEPTH_TEST);
+        // After the opaque meshes, against their depth: the software renderer shades only the
+        // sky that shows.
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
         glDisable(GL_BLEND);
         const GlShader& sky = gpu.sky();
         sky.Use();
@@ -299,7 +303,6 @@ void Renderer::EndFrame() {
     glDepthMask(GL_TRUE);
     glClearColor(s.frame.skyHorizon.r, s.frame.skyHorizon.g, s.frame.skyHorizon.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    s.DrawSky();
 
     const glm::mat4 view = s.View();
     const glm::mat4 projection = s.Projection();
@@ -313,8 +316,11 @@ void Renderer::EndFrame() {
     glDisable(GL_BLEND);
     s.queue.Sort();
     s.DrawItems(s.queue.opaque(), viewProjection);
+    glFrontFace(GL_CCW);
+    s.DrawSky();
 
     if (!s.queue.blended().empty()) {
+        glEnable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);

@@ -1,5 +1,5 @@
 // The OpenGL ES 3.0 renderer. Per frame: BeginFrame with the camera, light, fog and sky; queue
-// world meshes, skinned meshes, particles and UI in any order; EndFrame draws sky, opaque meshes,
+// world meshes, skinned meshes, particles and UI in any order; EndFrame draws opaque meshes, the sky,
 // blended meshes, particles, then the UI (in the order it was queued). Everything is positioned
 // relative to the camera in double precision first. Needs a current GL ES 3.0 context (GlWindow).
 // The GL objects that outlive a frame are GpuResources; what one frame draws is a FrameQueue.
