@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/random_source.h"
+#include "engine/base/random_source.h"
 #include "platform/ads.h"
 
 namespace rr {

@@ -11,10 +11,10 @@
 
 #include "engine/ads/ad_network.h"
 #include "engine/audio/audio_system.h"
-#include "engine/core/input_frame.h"
+#include "engine/base/input_frame.h"
+#include "engine/base/random_source.h"
 #include "engine/core/local_clock.h"
 #include "engine/core/object_lifecycle.h"
-#include "engine/core/random_source.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/scene_loader.h"
 #include "engine/core/time_state.h"
@@ -56,13 +56,13 @@ public:
     PrefStore& store;
     TimeState time;
     RandomSource random;
-    ObjectLifecycle lifecycle;
     RoutineScheduler routines{time};
+    ObjectLifecycle lifecycle{routines};
     SceneLoader loader;
-    PhysicsBinding physics;
+    PhysicsBinding physics{{ObjectLifecycle::CallTriggerEnter, ObjectLifecycle::CallControllerHit}};
     UiEvents ui;
     TweenSystem tweens;
-    AudioSystem audio;
+    AudioSystem audio{time.frameCount};
     AdNetwork ads;
     InputFrame input;  // what game code reads this frame (empty while an advert covers the game)
     std::map<std::string, float> shaderGlobals;

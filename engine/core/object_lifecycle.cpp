@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
+#include "engine/core/routine_scheduler.h"
 
 namespace rr {
 
@@ -126,7 +126,7 @@ void ObjectLifecycle::Deactivated(GameObject& root) {
 
 void ObjectLifecycle::StopRoutinesBelow(GameObject& root) {
     // Deactivation stops the routines of everything below; disabling a component does not.
-    if (root.routineCount_ > 0) Engine::Get().routines.StopOwnedBy(root);
+    if (root.routineCount_ > 0) routines_.StopOwnedBy(root);
     for (int i = 0; i < root.transform().childCount(); ++i)
         StopRoutinesBelow(root.transform().GetChild(i)->gameObject());
 }

@@ -11,8 +11,12 @@
 
 namespace rr {
 
+class RoutineScheduler;
+
 class ObjectLifecycle {
 public:
+    // Deactivation stops the routines of what goes inactive.
+    explicit ObjectLifecycle(RoutineScheduler& routines) : routines_(routines) {}
     ~ObjectLifecycle();
 
     void Register(Component& c);
@@ -63,6 +67,7 @@ private:
         Component* component;  // null where one was removed
         uint64_t sequence;
     };
+    RoutineScheduler& routines_;
     std::vector<Registered> components_;  // registration order
     HookList updates_;
     HookList lateUpdates_;

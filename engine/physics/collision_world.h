@@ -9,7 +9,7 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
-#include "engine/core/slot_pool.h"
+#include "engine/base/slot_pool.h"
 #include "engine/physics/aabb.h"
 #include "engine/physics/collider_id.h"
 #include "engine/physics/controller_shape.h"

@@ -6,7 +6,7 @@
 #include <deque>
 #include <vector>
 
-#include "engine/core/input_frame.h"
+#include "engine/base/input_frame.h"
 #include "engine/session/input_script.h"
 #include "engine/session/touch_tracker.h"
 

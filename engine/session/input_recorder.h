@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/backends/files/text_file.h"
-#include "engine/core/input_frame.h"
+#include "engine/base/input_frame.h"
 
 namespace rr {
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/core/input_frame.h"
+#include "engine/base/input_frame.h"
 
 namespace rr {
 

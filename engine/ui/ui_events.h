@@ -3,7 +3,7 @@
 // that can be pressed.
 #pragma once
 
-#include "engine/core/input_frame.h"
+#include "engine/base/input_frame.h"
 #include "platform/engine_ui.h"
 
 namespace rr {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/backends/desktop/gl_window.h"
-#include "engine/core/input_frame.h"
+#include "engine/base/input_frame.h"
 
 namespace rr {
 

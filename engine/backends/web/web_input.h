@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/backends/web/web_canvas.h"
-#include "engine/core/input_frame.h"
+#include "engine/base/input_frame.h"
 #include "engine/session/touch_tracker.h"
 
 struct EmscriptenTouchEvent;
