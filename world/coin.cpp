@@ -15,31 +15,35 @@ namespace {
 constexpr int kSlowest = 90;  // degrees per second
 constexpr int kFastest = 149;
 
-// Every coin's turn at one game time, by speed: the turn of the slowest and the step between
-// whole speeds are the only trigonometry, once a frame for all coins.
+// The turn about z of every coin at one game time. Once a frame: the half-angle turn of one
+// degree per second and its squarings; a coin's speed, a whole number, picks the powers it is
+// made of, so no coin needs trigonometry.
 class CoinSpin {
 public:
-    static const DQuat& At(double time, int speed) {
+    // cos and sin of the half angle
+    static glm::dvec2 At(double time, int speed) {
         static CoinSpin spin;
         if (time != spin.time_) spin.Fill(time);
-        return spin.bySpeed_[static_cast<size_t>(speed - kSlowest)];
+        glm::dvec2 turn{1.0, 0.0};
+        for (size_t bit = 0; speed > 0; ++bit, speed >>= 1)
+            if (speed & 1) turn = Product(turn, spin.powers_[bit]);
+        return turn;
     }
 
 private:
-    static DQuat AboutZ(double degrees) {
-        const double half = glm::radians(degrees) * 0.5;
-        return {std::cos(half), 0.0, 0.0, std::sin(half)};
+    static glm::dvec2 Product(const glm::dvec2& a, const glm::dvec2& b) {
+        return {a.x * b.x - a.y * b.y, a.x * b.y + a.y * b.x};
     }
     void Fill(double time) {
-        // The angle is speed x time, wrapped at two turns (a quaternion.s period) so that an hour.s play keeps its
-        // precision.
-        const DQuat step = AboutZ(std::fmod(time, 720.0));
-        bySpeed_[0] = AboutZ(std::fmod(kSlowest * time, 720.0));
-        for (size_t i = 1; i < bySpeed_.size(); ++i) bySpeed_[i] = bySpeed_[i - 1] * step;
+        // Wrapped at two turns (a quaternion's period), so that an hour's play keeps precision.
+        const double half = glm::radians(std::fmod(time, 720.0)) * 0.5;
+        powers_[0] = {std::cos(half), std::sin(half)};
+        for (size_t i = 1; i < powers_.size(); ++i) powers_[i] = Product(powers_[i - 1], powers_[i - 1]);
         time_ = time;
     }
     double time_ = NAN;
-    std::array<DQuat, kFastest - kSlowest + 1> bySpeed_;
+    std::array<glm::dvec2, 8> powers_;  // 1, 2, 4 ... 128 degrees per second
+    static_assert(kFastest < 256);
 };
 }  // namespace
 
@@ -52,8 +56,12 @@ void Coin::SetUp() {
 }
 
 void Coin::Update() {
-    if (coinModel)
-        coinModel->SetLocalRotation(restRotation_ * CoinSpin::At(Time::time(), static_cast<int>(rotationSpeed)));
+    if (!coinModel) return;
+    const glm::dvec2 turn = CoinSpin::At(Time::time(), static_cast<int>(rotationSpeed));
+    // restRotation_ * (cos, 0, 0, sin), written out: the turn has no x or y part.
+    const DQuat& q = restRotation_;
+    coinModel->SetLocalRotation(DQuat(q.w * turn.x - q.z * turn.y, q.x * turn.x + q.y * turn.y,
+                                      q.y * turn.x - q.x * turn.y, q.z * turn.x + q.w * turn.y));
 }
 
 void Coin::OnTriggerEnter(GameObject& other) {
