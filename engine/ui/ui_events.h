@@ -17,6 +17,8 @@ public:
     static Button* ButtonAt(Vec2 point, Vec2 screen, Scene& scene);
     // The first shown, pressable button that `key` is a shortcut of.
     static Button* ButtonForKey(Key key, Scene& scene);
+    // The button held down since its press, until the release.
+    const Button* pressed() const { return pressed_.get(); }
 
 private:
     Ref<Button> pressed_;
