@@ -2,6 +2,7 @@
 // per frame; game code reaches the engine only through platform/.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -40,8 +41,12 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Get();
-    static bool exists();
+    // The running engine, for the entry points of platform/ (inline: they are on hot paths).
+    static Engine& Get() {
+        assert(current_ && "no engine running");
+        return *current_;
+    }
+    static bool exists() { return current_ != nullptr; }
 
     // One frame: `realSeconds` of wall time have passed and `frameInput` is what the player did.
     void RunFrame(float realSeconds, const InputFrame& frameInput);
@@ -72,6 +77,7 @@ public:
     std::function<void(const std::string&)> addressOpener;
 
 private:
+    static inline Engine* current_ = nullptr;
     std::unique_ptr<Scene> scene_;
     std::vector<GizmoRay> gizmoRays_;
 };
