@@ -100,6 +100,7 @@ private:
     friend class GameObject;
     explicit Transform(GameObject* owner) : owner_(owner) {}
     void MarkWorldDirty();
+    void TranslateThroughTurns(const DVec3& delta, Space space);
     // Turns a move along this object's axes by a world distance into one in its local space.
     const glm::dmat3& ownAxesToLocal() const;
 

@@ -75,7 +75,8 @@ int Transform::GetSiblingIndex() const {
     return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
 }
 
-void Transform::MarkWorldDirty() {
+// Out of line: a call from a move is then its last step and the move needs no stack frame.
+[[gnu::noinline]] void Transform::MarkWorldDirty() {
     // A cache is only filled after its parent's, so below a node with nothing cached nothing is.
     if (worldDirty_ && rotationDirty_) return;
     worldDirty_ = true;
@@ -155,14 +156,25 @@ DVec3 Transform::TransformPoint(const DVec3& local) const { return DVec3(localTo
 DVec3 Transform::TransformDirection(const DVec3& local) const { return rotation() * local; }
 
 void Transform::Translate(const DVec3& delta, Space space) {
+    // Identity turns are common (most movers and their parents): they leave the numbers as they
+    // are, so this move skips their products and calls nothing.
+    if (space == Space::Self && localRotationIsIdentity_ &&
+        (!parent_ || (!parent_->inverseDirty_ && parent_->cache_->ownAxesToLocalIsIdentity))) {
+        localPosition_ += delta;
+        if (!(worldDirty_ && rotationDirty_)) MarkWorldDirty();
+        return;
+    }
+    TranslateThroughTurns(delta, space);
+}
+
+// Kept out of line, so the common move above needs no stack frame.
+[[gnu::noinline]] void Transform::TranslateThroughTurns(const DVec3& delta, Space space) {
     // Along its own axes by the world distance: a scaled parent does not stretch the move. The
     // move is made in local space, so nothing needs this object's world matrix.
     if (space == Space::World) {
         SetLocalPosition(localPosition_ + (parent_ ? DVec3(glm::dmat3(parent_->worldToLocal()) * delta) : delta));
         return;
     }
-    // Identity turns are common (most movers and their parents): they leave the numbers as
-    // they are, so skipping their products changes nothing but the cost.
     DVec3 along = localRotationIsIdentity_ ? delta : localRotation_ * delta;
     if (parent_) {
         if (parent_->inverseDirty_) parent_->worldToLocal();
