@@ -1,6 +1,7 @@
 // roostrush: the desktop game (or, built for the web, the page's game), or with --headless the
 // simulator that plays the same scenes.
 #include <cstdio>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ int main(int argc, char** argv) {
         std::printf("%s", rr::CommandLine::Usage().c_str());
         return 0;
     }
+#ifdef RR_HAS_DESKTOP
+    // Synthesis runs beside the content's registration and the window's opening.
+    std::future<void> sounds;
+    if (!cl.headless) sounds = rr::StartSoundSynthesis();
+#endif
     rr::RegisterContent();
     rr::Autopilot autopilot(*rr::Autopilot::SkillNamed(cl.autoplaySkill), cl.run.seed);
     if (cl.autoplay) {
@@ -37,8 +43,8 @@ int main(int argc, char** argv) {
     if (cl.run.scene.empty()) cl.run.scene = rr::kFirstScene;
 #ifdef RR_HAS_DESKTOP
     if (!cl.headless) {
-        rr::RegisterSounds();
         rr::DesktopOptions desktop;
+        desktop.registerAssets = rr::RegisterSounds;
         desktop.run = cl.run;
         desktop.screenshotPath = cl.screenshotPath;
         desktop.recordPath = cl.recordPath;

@@ -1,12 +1,14 @@
 // core_bench: what the engine core costs per frame.
 //   core.frame_us: 1,000 objects that each update one component and 200 routines waiting for
 //                  varied times, so that some resume in every frame (1/60 s frames)
-//   core.moving_frame_us, core.moving_frame_us_10k: 1,000 (10,000) objects under one parent,
-//                  each moved by its own update, and 200 routines that wait 0.5 s and start
-//                  again (1/300 s frames)
+//   core.moving_frame_us, core.moving_frame_us_10k, core.moving_frame_us_100k: 1,000 (10,000,
+//                  100,000) objects under one parent, each moved by its own update, and 200
+//                  routines that wait 0.5 s and start again (1/300 s frames)
+//   core.teardown_ms_100k: replacing the 100,000 movers' scene with an empty one
 // Each is a mean over many frames after a warm-up.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -100,6 +102,12 @@ public:
     }
 
     void Frame() { engine_.RunFrame(kFrameSeconds, {}); }
+    // Milliseconds to unload the scene: disable and destroy hooks, then deletion.
+    double TearDownMilliseconds() {
+        const auto start = std::chrono::steady_clock::now();
+        engine_.ReplaceScene(nullptr);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
 
 private:
     MemoryStore store_;
@@ -138,6 +146,12 @@ double MeanMovingFrameMicroseconds(int objects, int frames) {
     return MeanFrameMicroseconds(300, frames, [&] { scene.Frame(); });
 }
 
+double TearDownMilliseconds(int objects) {
+    MovingScene scene(objects);
+    for (int i = 0; i < 10; ++i) scene.Frame();
+    return scene.TearDownMilliseconds();
+}
+
 }  // namespace
 }  // namespace rr
 
@@ -149,5 +163,7 @@ int main(int argc, char** argv) {
     rr::PrintFigure("core.frame_us", rr::MeanCoreFrameMicroseconds(), "us", 2);
     rr::PrintFigure("core.moving_frame_us", rr::MeanMovingFrameMicroseconds(rr::kObjects, 15000), "us", 2);
     rr::PrintFigure("core.moving_frame_us_10k", rr::MeanMovingFrameMicroseconds(10 * rr::kObjects, 3000), "us", 1);
+    rr::PrintFigure("core.moving_frame_us_100k", rr::MeanMovingFrameMicroseconds(100 * rr::kObjects, 600), "us", 0);
+    rr::PrintFigure("core.teardown_ms_100k", rr::TearDownMilliseconds(100 * rr::kObjects), "ms", 1);
     return 0;
 }

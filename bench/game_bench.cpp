@@ -8,14 +8,23 @@
 //                          the mean of one count a second (blocks differ in what they carry)
 //   game.flights_per_hour: rocket flights the autopilot took in the hour
 // Then BM_GameFrame times frames of the same run through Google Benchmark.
+// With --frame-instructions=N (run under callgrind with instrumentation off at the start, as
+// scripts/bench does) it plays the first minute, then only N frames are counted:
+//   game.frame_instructions: callgrind's instructions over N, which scripts/bench prints
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define RR_CALLGRIND 1
+#endif
 
 #include "autoplay/autopilot.h"
 #include "bench/frame_timer.h"
@@ -108,7 +117,33 @@ BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace rr
 
+namespace rr {
+namespace {
+// Plays the first minute uncounted, then `frames` frames with callgrind counting.
+int CountFrameInstructions(long long frames) {
+#ifdef RR_CALLGRIND
+    RegisterContent();
+    auto game = std::make_unique<Game>();
+    for (long long i = 0; i < kFramesPerMinute; ++i) game->Frame();
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_ZERO_STATS;
+    for (long long i = 0; i < frames; ++i) game->Frame();
+    CALLGRIND_DUMP_STATS_AT("frames");
+    CALLGRIND_STOP_INSTRUMENTATION;
+    return 0;
+#else
+    (void)frames;
+    std::fprintf(stderr, "game_bench: built without valgrind's callgrind header\n");
+    return 1;
+#endif
+}
+}  // namespace
+}  // namespace rr
+
 int main(int argc, char** argv) {
+    const std::string countFlag = "--frame-instructions=";
+    if (argc == 2 && std::string(argv[1]).rfind(countFlag, 0) == 0)
+        return rr::CountFrameInstructions(std::stoll(std::string(argv[1]).substr(countFlag.size())));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     rr::RegisterContent();

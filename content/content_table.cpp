@@ -5,8 +5,13 @@
 #include "content/scene_table.h"
 #include "content/sounds/sound_clips.h"
 #include "platform/assets/sound_library.h"
+#include "platform/worker_threads.h"
 
 namespace rr {
+
+std::future<void> StartSoundSynthesis() {
+    return std::async(kWorkerLaunch, [] { AllSoundClips(); });
+}
 
 void RegisterSounds() {
     for (const SoundClipData& clip : AllSoundClips()) {

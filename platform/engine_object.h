@@ -100,23 +100,38 @@ private:
     friend class GameObject;
     explicit Transform(GameObject* owner) : owner_(owner) {}
     void MarkWorldDirty();
+    void TranslateThroughTurns(const DVec3& delta, Space space);
     // Turns a move along this object's axes by a world distance into one in its local space.
     const glm::dmat3& ownAxesToLocal() const;
 
+    // What only world queries read, kept apart (and made on the first of them) so that objects
+    // that only move locally stay small and close together.
+    struct WorldCache {
+        glm::dmat4 world{1.0};
+        glm::dmat4 inverse{1.0};
+        glm::dmat3 ownAxesToLocal{1.0};  // kept with the inverse
+        bool ownAxesToLocalIsIdentity = true;
+        DQuat rotation{1.0, 0.0, 0.0, 0.0};
+    };
+    WorldCache& cache() const {
+        if (!cache_) cache_ = std::make_unique<WorldCache>();
+        return *cache_;
+    }
+
+    // A local move without a turn reads only these: first, together (with the object's flags
+    // before them, one cache line).
     GameObject* owner_;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
     DVec3 localPosition_{0.0};
-    DQuat localRotation_{1.0, 0.0, 0.0, 0.0};
-    Vec3 localScale_{1.0f};
-    mutable glm::dmat4 world_{1.0};
-    mutable glm::dmat4 inverse_{1.0};
-    mutable glm::dmat3 ownAxesToLocal_{1.0};  // kept with the inverse
     mutable bool worldDirty_ = true;
-    mutable DQuat rotation_{1.0, 0.0, 0.0, 0.0};
     mutable bool inverseDirty_ = true;
     mutable bool rotationDirty_ = true;
+    bool localRotationIsIdentity_ = true;
     uint32_t worldVersion_ = 0;
+    DQuat localRotation_{1.0, 0.0, 0.0, 0.0};
+    Vec3 localScale_{1.0f};
+    std::vector<Transform*> children_;
+    mutable std::unique_ptr<WorldCache> cache_;
 };
 
 class Component {
@@ -180,7 +195,8 @@ private:
     uint64_t sequence_ = 0;  // when it was registered
 };
 
-class GameObject {
+// Aligned to a cache line, so that what an update and a local move read shares one.
+class alignas(64) GameObject {
 public:
     explicit GameObject(std::string name);
     GameObject(const GameObject&) = delete;
@@ -261,20 +277,23 @@ private:
     void RefreshActive(bool wasActive);
     void SetActiveInHierarchy(bool active);
 
-    std::string name_;
-    std::string tag_ = "Untagged";
-    int layer_ = 0;
+    // What every frame's update and local move read comes first.
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool pendingDestroy_ = false;
+    bool hasColliders_ = false;
+    int layer_ = 0;
     Transform transform_{this};
+    std::string name_;
+    std::string tag_ = "Untagged";
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> ownedChildren_;
     Scene* scene_ = nullptr;
     int routineCount_ = 0;
-    bool hasColliders_ = false;
     std::shared_ptr<void> life_;
 };
+
+inline Transform& Component::transform() const { return owner_->transform(); }
 
 template <class T>
 Ref<T>::Ref(T* target) : ptr_(target) {

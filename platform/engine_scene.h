@@ -35,7 +35,6 @@ public:
 private:
     friend class GameObject;
     friend class Transform;
-    friend class Engine;
     template <class F>
     static void Visit(GameObject& o, F& f) {
         f(o);

@@ -80,12 +80,11 @@ public:
     void AddListener(std::function<void()> onClick) { onClick_.push_back(std::move(onClick)); }
     // Runs the click handlers, as a press and release on the button do.
     void Click();
-    bool pressed() const { return pressed_; }
+    // Held down by the pointer or a finger that went down on it.
+    bool pressed() const;
 
 private:
-    friend class UiEvents;
     std::vector<std::function<void()>> onClick_;
-    bool pressed_ = false;
 };
 
 class ProgressBar : public Component {

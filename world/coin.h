@@ -13,7 +13,7 @@ class Coin : public Component {
 public:
     PlayerMovement* player = nullptr;
     Transform* coinModel = nullptr;  // child 0, the coin that spins
-    float rotationSpeed = 0;         // degrees per second, drawn at set-up
+    float rotationSpeed = 0;         // degrees per second, a whole number drawn at set-up
     Sound_GameScene* sound_game = nullptr;
 
 protected:
@@ -22,6 +22,9 @@ protected:
     void OnTriggerEnter(GameObject& other) override;
 
     void SetUp();
+
+private:
+    DQuat restRotation_{1.0, 0.0, 0.0, 0.0};  // the model's own turn before any spin
 };
 
 }  // namespace rr

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../engine_only.h"
-#include "engine/core/random_source.h"
+#include "engine/base/random_source.h"
 #include "platform/ads.h"
 
 namespace rr {

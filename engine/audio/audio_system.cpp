@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
-
 namespace rr {
 
 namespace {
@@ -19,7 +17,7 @@ void AudioSystem::SetOutput(AudioOutput* out) {
 }
 
 void AudioSystem::Record(AudioEvent::Kind kind, const std::string& clip, const std::string& source) {
-    if (recordEvents) events_.push_back({kind, clip, source, Engine::Get().time.frameCount});
+    if (recordEvents) events_.push_back({kind, clip, source, frameCount_});
 }
 
 int AudioSystem::CountOf(const std::string& clip, AudioEvent::Kind kind) const {
@@ -45,14 +43,5 @@ bool AudioSystem::GetMixerDecibels(const std::string& parameter, float* decibels
 void AudioSystem::EndFrame() {
     if (output_) output_->Update();
 }
-
-namespace AudioMixer {
-bool SetFloat(const std::string& parameter, float decibels) {
-    return Engine::Get().audio.SetMixerDecibels(parameter, decibels);
-}
-bool GetFloat(const std::string& parameter, float* decibels) {
-    return Engine::Get().audio.GetMixerDecibels(parameter, decibels);
-}
-}  // namespace AudioMixer
 
 }  // namespace rr

@@ -22,6 +22,8 @@ struct AudioEvent {
 
 class AudioSystem {
 public:
+    // `frameCount` is the engine's frame counter: each recorded event carries its frame.
+    explicit AudioSystem(const int64_t& frameCount) : frameCount_(frameCount) {}
     void SetOutput(AudioOutput* out);
     AudioOutput* output() const { return output_; }
 
@@ -38,6 +40,7 @@ public:
     bool recordEvents = true;
 
 private:
+    const int64_t& frameCount_;
     AudioOutput* output_ = nullptr;
     std::vector<AudioEvent> events_;
     std::map<std::string, float> mixer_{{"MMAudioMaster", 0.0f}, {"GameAudioMaster", 0.0f}};

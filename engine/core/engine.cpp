@@ -4,13 +4,9 @@
 
 namespace rr {
 
-namespace {
-Engine* g_engine = nullptr;
-}
-
 Engine::Engine(PrefStore& s, uint64_t seed) : store(s), random(seed) {
-    assert(!g_engine && "one engine at a time");
-    g_engine = this;
+    assert(!current_ && "one engine at a time");
+    current_ = this;
     scene_ = std::make_unique<Scene>("");
     ads.CreateOverlay();
     ads.Seed(seed);
@@ -21,15 +17,8 @@ Engine::~Engine() {
     scene_.reset();
     ads.DestroyOverlay();
     routines.StopAll();
-    g_engine = nullptr;
+    current_ = nullptr;
 }
-
-Engine& Engine::Get() {
-    assert(g_engine && "no engine running");
-    return *g_engine;
-}
-
-bool Engine::exists() { return g_engine != nullptr; }
 
 void Engine::ReplaceScene(std::unique_ptr<Scene> next) {
     // The new scene is current while the old one is torn down, so a hook that makes objects

@@ -2,6 +2,7 @@
 // per frame; game code reaches the engine only through platform/.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -12,10 +13,10 @@
 #include "../engine_only.h"
 #include "engine/ads/ad_network.h"
 #include "engine/audio/audio_system.h"
-#include "engine/core/input_frame.h"
+#include "engine/base/input_frame.h"
+#include "engine/base/random_source.h"
 #include "engine/core/local_clock.h"
 #include "engine/core/object_lifecycle.h"
-#include "engine/core/random_source.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/scene_loader.h"
 #include "engine/core/time_state.h"
@@ -41,8 +42,12 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Get();
-    static bool exists();
+    // The running engine, for the entry points of platform/ (inline: they are on hot paths).
+    static Engine& Get() {
+        assert(current_ && "no engine running");
+        return *current_;
+    }
+    static bool exists() { return current_ != nullptr; }
 
     // One frame: `realSeconds` of wall time have passed and `frameInput` is what the player did.
     void RunFrame(float realSeconds, const InputFrame& frameInput);
@@ -57,13 +62,13 @@ public:
     PrefStore& store;
     TimeState time;
     RandomSource random;
-    ObjectLifecycle lifecycle;
     RoutineScheduler routines{time};
+    ObjectLifecycle lifecycle{routines};
     SceneLoader loader;
-    PhysicsBinding physics;
+    PhysicsBinding physics{{ObjectLifecycle::CallTriggerEnter, ObjectLifecycle::CallControllerHit}};
     UiEvents ui;
     TweenSystem tweens;
-    AudioSystem audio;
+    AudioSystem audio{time.frameCount};
     AdNetwork ads;
     InputFrame input;  // what game code reads this frame (empty while an advert covers the game)
     std::map<std::string, float> shaderGlobals;
@@ -73,6 +78,7 @@ public:
     std::function<void(const std::string&)> addressOpener;
 
 private:
+    static inline Engine* current_ = nullptr;
     std::unique_ptr<Scene> scene_;
     std::vector<GizmoRay> gizmoRays_;
 };

@@ -123,8 +123,6 @@ GameObject* GameObject::FindInChildren(const std::string& name) {
     return nullptr;
 }
 
-Transform& Component::transform() const { return owner_->transform(); }
-
 void Component::Update() { hasUpdate_ = false; }
 void Component::LateUpdate() { hasLateUpdate_ = false; }
 

@@ -5,11 +5,18 @@
 namespace rr {
 
 void HookList::Add(Component& c, uint64_t sequence) {
-    const Entry e{&c, c.executionOrder(), sequence};
-    if (walking_)
-        joining_.push_back(e);
-    else
+    const Entry e{&c, Key(c.executionOrder(), sequence)};
+    if (walkAt_ == kNotWalking) {
         Insert(e);
+        return;
+    }
+    // Its turn is still to come in this walk: take its place now (the walk moves by index).
+    // One whose turn has come, itself included, waits for the next walk.
+    if (entries_[walkAt_] < e)
+        entries_.insert(std::upper_bound(entries_.begin() + static_cast<std::ptrdiff_t>(walkAt_), entries_.end(), e),
+                        e);
+    else
+        joining_.push_back(e);
 }
 
 void HookList::Insert(const Entry& e) {
@@ -21,11 +28,14 @@ void HookList::Insert(const Entry& e) {
 }
 
 void HookList::Remove(const Component& c, uint64_t sequence) {
-    const Entry key{nullptr, c.executionOrder(), sequence};
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), key);
-    if (it != entries_.end() && it->component == &c) {
+    // Holes keep their keys, and a component that left and came back has a hole beside it.
+    const Entry key{nullptr, Key(c.executionOrder(), sequence)};
+    for (auto it = std::lower_bound(entries_.begin(), entries_.end(), key); it != entries_.end() && !(key < *it);
+         ++it) {
+        if (it->component != &c) continue;
         it->component = nullptr;
         holes_ = true;
+        break;
     }
     if (!joining_.empty()) std::erase_if(joining_, [&](const Entry& e) { return e.component == &c; });
 }

@@ -1,8 +1,11 @@
-// The components that have one per-frame hook, in the order the hook runs: declared execution
-// order first, then the order they were registered. Components added during a walk join after
-// it; removed ones are left as holes until the walk ends, so a walk never skips or repeats one.
+// The components that run one per-frame hook, in the order the hook runs: declared execution
+// order first, then the order they were registered. Only components that are switched on and
+// started are in it. One that joins during a walk is walked in it when its turn is still to
+// come, else from the next walk on; removed ones are left as holes until the walk ends, so a
+// walk never skips or repeats one.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -20,30 +23,36 @@ public:
     // component turned out not to have the hook, and then it leaves the list.
     template <class Wanted, class Call>
     void Walk(Wanted wanted, Call call) {
-        walking_ = true;
-        for (size_t i = 0; i < entries_.size(); ++i) {
-            Component* c = entries_[i].component;
+        for (walkAt_ = 0; walkAt_ < entries_.size(); ++walkAt_) {
+            Component* c = entries_[walkAt_].component;
             if (!c || !wanted(*c) || call(*c)) continue;
-            entries_[i].component = nullptr;
+            entries_[walkAt_].component = nullptr;
             holes_ = true;
         }
-        walking_ = false;
+        walkAt_ = kNotWalking;
         Settle();
     }
 
 private:
+    static constexpr size_t kNotWalking = SIZE_MAX;
+    // The walk order in one number, so an entry is two words: the execution order (orders
+    // beyond +-2^23 run as the nearest within), then the sequence (below 2^40).
     struct Entry {
         Component* component;
-        int order;
-        uint64_t sequence;
-        bool operator<(const Entry& o) const { return order != o.order ? order < o.order : sequence < o.sequence; }
+        uint64_t key;
+        bool operator<(const Entry& o) const { return key < o.key; }
     };
+    static uint64_t Key(int order, uint64_t sequence) {
+        constexpr int kBias = 1 << 23;
+        const auto biased = static_cast<uint64_t>(std::clamp(order, -kBias, kBias - 1) + kBias);
+        return biased << 40 | (sequence & ((uint64_t{1} << 40) - 1));
+    }
     void Insert(const Entry& e);  // holes keep their place, so the order still holds
     void Settle();                // closes the holes and adds what joined during a walk
 
     std::vector<Entry> entries_;
-    std::vector<Entry> joining_;
-    bool walking_ = false;
+    std::vector<Entry> joining_;  // joined during a walk behind its position
+    size_t walkAt_ = kNotWalking;
     bool holes_ = false;
 };
 

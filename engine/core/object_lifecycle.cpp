@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
+#include "engine/core/routine_scheduler.h"
 
 namespace rr {
 
@@ -26,6 +26,8 @@ public:
     static void OnControllerColliderHit(Component& c, GameObject& o) { c.OnControllerColliderHit(o); }
     static void OnApplicationFocus(Component& c, bool focused) { c.OnApplicationFocus(focused); }
     static void OnDrawGizmos(Component& c) { c.OnDrawGizmos(); }
+    static bool hasUpdate(const Component& c) { return c.hasUpdate_; }
+    static bool hasLateUpdate(const Component& c) { return c.hasLateUpdate_; }
     static bool& started(Component& c) { return c.started_; }
     static bool& enableCalled(Component& c) { return c.enableCalled_; }
     static uint64_t& sequence(Component& c) { return c.sequence_; }
@@ -34,31 +36,49 @@ public:
 ObjectLifecycle::~ObjectLifecycle() = default;
 
 void ObjectLifecycle::Register(Component& c) {
-    components_.push_back(&c);
-    const uint64_t sequence = ComponentHooks::sequence(c) = ++registered_;
-    updates_.Add(c, sequence);
-    lateUpdates_.Add(c, sequence);
+    components_.push_back({&c, ComponentHooks::sequence(c) = ++registered_});
     ComponentEnabled(c);
 }
 
 void ObjectLifecycle::Unregister(Component& c) {
-    updates_.Remove(c, ComponentHooks::sequence(c));
-    lateUpdates_.Remove(c, ComponentHooks::sequence(c));
-    std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
-    std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
+    const uint64_t sequence = ComponentHooks::sequence(c);
+    StopUpdating(c);
+    // Registration order is sequence order, and removal keeps it: a search finds the entry.
+    auto it = std::lower_bound(components_.begin(), components_.end(), sequence,
+                               [](const Registered& r, uint64_t s) { return r.sequence < s; });
+    if (it != components_.end() && it->component == &c) it->component = nullptr;
+    // Only one that has not started can be waiting for its start.
+    if (!ComponentHooks::started(c))
+        std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
     dirty_ = true;
+}
+
+void ObjectLifecycle::StartUpdating(Component& c) {
+    const uint64_t sequence = ComponentHooks::sequence(c);
+    if (ComponentHooks::hasUpdate(c)) updates_.Add(c, sequence);
+    if (ComponentHooks::hasLateUpdate(c)) lateUpdates_.Add(c, sequence);
+}
+
+void ObjectLifecycle::StopUpdating(Component& c) {
+    const uint64_t sequence = ComponentHooks::sequence(c);
+    updates_.Remove(c, sequence);
+    lateUpdates_.Remove(c, sequence);
 }
 
 void ObjectLifecycle::Enable(Component& c) {
     if (ComponentHooks::enableCalled(c)) return;
     ComponentHooks::enableCalled(c) = true;
-    if (!ComponentHooks::started(c)) pendingStart_.push_back(&c);
+    if (ComponentHooks::started(c))
+        StartUpdating(c);
+    else
+        pendingStart_.push_back(&c);
     ComponentHooks::OnEnable(c);
 }
 
 void ObjectLifecycle::Disable(Component& c) {
     if (!ComponentHooks::enableCalled(c)) return;
     ComponentHooks::enableCalled(c) = false;
+    StopUpdating(c);
     ComponentHooks::OnDisable(c);
 }
 
@@ -106,7 +126,7 @@ void ObjectLifecycle::Deactivated(GameObject& root) {
 
 void ObjectLifecycle::StopRoutinesBelow(GameObject& root) {
     // Deactivation stops the routines of everything below; disabling a component does not.
-    if (root.routineCount_ > 0) Engine::Get().routines.StopOwnedBy(root);
+    if (root.routineCount_ > 0) routines_.StopOwnedBy(root);
     for (int i = 0; i < root.transform().childCount(); ++i)
         StopRoutinesBelow(root.transform().GetChild(i)->gameObject());
 }
@@ -135,6 +155,7 @@ void ObjectLifecycle::RunStarts() {
         if (!ComponentHooks::enableCalled(*c)) continue;  // switched off again before its start
         if (ComponentHooks::started(*c)) continue;
         ComponentHooks::started(*c) = true;
+        StartUpdating(*c);
         ComponentHooks::Start(*c);
         // One that starts after the focus went, in that frame or later, learns of it now.
         if (!focused_ && c->isActiveAndEnabled()) ComponentHooks::OnApplicationFocus(*c, false);
@@ -142,11 +163,9 @@ void ObjectLifecycle::RunStarts() {
 }
 
 namespace {
-// Started, switched on and on an active object: the last test keeps an inactive object still
-// even if a hook that re-parented things made the hierarchy walk miss its disable.
-bool Updates(Component& c) {
-    return ComponentHooks::started(c) && ComponentHooks::enableCalled(c) && c.gameObject().activeInHierarchy();
-}
+// The lists hold the started and switched-on ones; this keeps an inactive object still even if
+// a hook that re-parented things made the hierarchy walk miss its disable.
+bool Updates(Component& c) { return c.gameObject().activeInHierarchy(); }
 }  // namespace
 
 void ObjectLifecycle::RunUpdates() {
@@ -156,7 +175,7 @@ void ObjectLifecycle::RunUpdates() {
 }
 
 void ObjectLifecycle::Compact() {
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    std::erase_if(components_, [](const Registered& r) { return r.component == nullptr; });
     pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr), pendingStart_.end());
     dirty_ = false;
 }
@@ -204,14 +223,14 @@ void ObjectLifecycle::BroadcastFocus(bool focused) {
     focused_ = focused;
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = components_[i]; c && ComponentHooks::started(*c) && c->isActiveAndEnabled())
+        if (Component* c = components_[i].component; c && ComponentHooks::started(*c) && c->isActiveAndEnabled())
             ComponentHooks::OnApplicationFocus(*c, focused);
 }
 
 void ObjectLifecycle::BroadcastDrawGizmos() {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = components_[i]; c && ComponentHooks::started(*c) && c->isActiveAndEnabled())
+        if (Component* c = components_[i].component; c && ComponentHooks::started(*c) && c->isActiveAndEnabled())
             ComponentHooks::OnDrawGizmos(*c);
 }
 

@@ -12,8 +12,12 @@
 
 namespace rr {
 
+class RoutineScheduler;
+
 class ObjectLifecycle {
 public:
+    // Deactivation stops the routines of what goes inactive.
+    explicit ObjectLifecycle(RoutineScheduler& routines) : routines_(routines) {}
     ~ObjectLifecycle();
 
     void Register(Component& c);
@@ -56,7 +60,16 @@ private:
     void ForEachInSubtree(GameObject& root, void (ObjectLifecycle::*fn)(Component&));
     void Compact();
 
-    std::vector<Component*> components_;  // creation order; null where one was removed
+    // Adds a started, switched-on component to the walks of the hooks it has, and takes it out.
+    void StartUpdating(Component& c);
+    void StopUpdating(Component& c);
+
+    struct Registered {
+        Component* component;  // null where one was removed
+        uint64_t sequence;
+    };
+    RoutineScheduler& routines_;
+    std::vector<Registered> components_;  // registration order
     HookList updates_;
     HookList lateUpdates_;
     uint64_t registered_ = 0;

@@ -1,12 +1,21 @@
 #include "engine/core/time_state.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
-#include "engine/core/engine.h"
 #include "platform/engine_time.h"
 
 namespace rr {
+
+namespace {
+TimeState* g_current = nullptr;
+}
+
+TimeState::TimeState() { g_current = this; }
+TimeState::~TimeState() {
+    if (g_current == this) g_current = nullptr;
+}
 
 void TimeState::Advance(float realSeconds) {
     if (!std::isfinite(realSeconds) || realSeconds < 0) realSeconds = 0;
@@ -19,7 +28,10 @@ void TimeState::Advance(float realSeconds) {
 }
 
 namespace Time {
-static TimeState& T() { return Engine::Get().time; }
+static TimeState& T() {
+    assert(g_current && "no engine running");
+    return *g_current;
+}
 float deltaTime() { return T().deltaTime; }
 float unscaledDeltaTime() { return T().unscaledDeltaTime; }
 double time() { return T().time; }

@@ -7,8 +7,15 @@
 
 namespace rr {
 
+// The engine's clocks are the ones rr::Time reads: a clock made is current until it goes, so
+// that reading the frame time is one load, not a search for the engine.
 class TimeState {
 public:
+    TimeState();
+    ~TimeState();
+    TimeState(const TimeState&) = delete;
+    TimeState& operator=(const TimeState&) = delete;
+
     void Advance(float realSeconds);
 
     float timeScale = 1;

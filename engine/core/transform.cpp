@@ -75,7 +75,8 @@ int Transform::GetSiblingIndex() const {
     return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
 }
 
-void Transform::MarkWorldDirty() {
+// Out of line: a call from a move is then its last step and the move needs no stack frame.
+[[gnu::noinline]] void Transform::MarkWorldDirty() {
     // A cache is only filled after its parent's, so below a node with nothing cached nothing is.
     if (worldDirty_ && rotationDirty_) return;
     worldDirty_ = true;
@@ -87,30 +88,33 @@ void Transform::MarkWorldDirty() {
 }
 
 const glm::dmat4& Transform::localToWorld() const {
+    WorldCache& c = cache();
     if (worldDirty_) {
         // Rotation and scale, then the position: a rigid transform needs no general products.
         const glm::dmat3 r = glm::mat3_cast(localRotation_);
         glm::dmat4 local(1.0);
         for (int c = 0; c < 3; ++c) local[c] = glm::dvec4(r[c] * static_cast<double>(localScale_[c]), 0.0);
         local[3] = glm::dvec4(localPosition_, 1.0);
-        world_ = parent_ ? AffineProduct(parent_->localToWorld(), local) : local;
+        c.world = parent_ ? AffineProduct(parent_->localToWorld(), local) : local;
         worldDirty_ = false;
     }
-    return world_;
+    return c.world;
 }
 
 const glm::dmat4& Transform::worldToLocal() const {
+    WorldCache& c = cache();
     if (inverseDirty_) {
-        inverse_ = glm::inverse(localToWorld());
-        ownAxesToLocal_ = glm::dmat3(inverse_) * glm::mat3_cast(rotation());
+        c.inverse = glm::inverse(localToWorld());
+        c.ownAxesToLocal = glm::dmat3(c.inverse) * glm::mat3_cast(rotation());
+        c.ownAxesToLocalIsIdentity = c.ownAxesToLocal == glm::dmat3(1.0);
         inverseDirty_ = false;
     }
-    return inverse_;
+    return c.inverse;
 }
 
 const glm::dmat3& Transform::ownAxesToLocal() const {
     worldToLocal();
-    return ownAxesToLocal_;
+    return cache_->ownAxesToLocal;
 }
 
 void Transform::SetLocalPosition(const DVec3& p) {
@@ -119,6 +123,7 @@ void Transform::SetLocalPosition(const DVec3& p) {
 }
 void Transform::SetLocalRotation(const DQuat& q) {
     localRotation_ = glm::normalize(q);
+    localRotationIsIdentity_ = localRotation_ == DQuat(1.0, 0.0, 0.0, 0.0);
     MarkWorldDirty();
 }
 Vec3 Transform::localEulerAngles() const { return ToEulerDegrees(localRotation_); }
@@ -135,11 +140,12 @@ void Transform::SetPosition(const DVec3& world) {
 }
 
 const DQuat& Transform::rotation() const {
+    WorldCache& c = cache();
     if (rotationDirty_) {
-        rotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+        c.rotation = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
         rotationDirty_ = false;
     }
-    return rotation_;
+    return c.rotation;
 }
 void Transform::SetRotation(const DQuat& world) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
@@ -150,14 +156,31 @@ DVec3 Transform::TransformPoint(const DVec3& local) const { return DVec3(localTo
 DVec3 Transform::TransformDirection(const DVec3& local) const { return rotation() * local; }
 
 void Transform::Translate(const DVec3& delta, Space space) {
+    // Identity turns are common (most movers and their parents): they leave the numbers as they
+    // are, so this move skips their products and calls nothing.
+    if (space == Space::Self && localRotationIsIdentity_ &&
+        (!parent_ || (!parent_->inverseDirty_ && parent_->cache_->ownAxesToLocalIsIdentity))) {
+        localPosition_ += delta;
+        if (!(worldDirty_ && rotationDirty_)) MarkWorldDirty();
+        return;
+    }
+    TranslateThroughTurns(delta, space);
+}
+
+// Kept out of line, so the common move above needs no stack frame.
+[[gnu::noinline]] void Transform::TranslateThroughTurns(const DVec3& delta, Space space) {
     // Along its own axes by the world distance: a scaled parent does not stretch the move. The
     // move is made in local space, so nothing needs this object's world matrix.
     if (space == Space::World) {
         SetLocalPosition(localPosition_ + (parent_ ? DVec3(glm::dmat3(parent_->worldToLocal()) * delta) : delta));
         return;
     }
-    const DVec3 alongParentAxes = localRotation_ * delta;
-    SetLocalPosition(localPosition_ + (parent_ ? parent_->ownAxesToLocal() * alongParentAxes : alongParentAxes));
+    DVec3 along = localRotationIsIdentity_ ? delta : localRotation_ * delta;
+    if (parent_) {
+        if (parent_->inverseDirty_) parent_->worldToLocal();
+        if (!parent_->cache_->ownAxesToLocalIsIdentity) along = parent_->cache_->ownAxesToLocal * along;
+    }
+    SetLocalPosition(localPosition_ + along);
 }
 
 void Transform::Rotate(const Vec3& eulerDegrees, Space space) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../engine_only.h"
-#include "engine/core/slot_pool.h"
+#include "engine/base/slot_pool.h"
 #include "engine/physics/aabb.h"
 #include "engine/physics/collider_id.h"
 #include "engine/physics/controller_shape.h"

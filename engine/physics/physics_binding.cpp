@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.h"
-
 namespace rr {
 
 namespace {
@@ -141,8 +139,7 @@ uint32_t PhysicsBinding::MoveController(CharacterController& cc, const Vec3& mot
     // Contact callbacks last: a handler may move or destroy things.
     ++moving_;
     for (auto& ref : touched)
-        if (GameObject* other = ref.get(); other && self.activeInHierarchy())
-            ObjectLifecycle::CallControllerHit(self, *other);
+        if (GameObject* other = ref.get(); other && self.activeInHierarchy()) hooks_.controllerHit(self, *other);
     --moving_;
     return flags;
 }
@@ -169,8 +166,8 @@ void PhysicsBinding::DeliverTriggers() {
         GameObject* a = e.controller.get();
         GameObject* b = e.trigger.get();
         if (!a || !b) continue;
-        ObjectLifecycle::CallTriggerEnter(*a, *b);
-        ObjectLifecycle::CallTriggerEnter(*b, *a);
+        hooks_.triggerEnter(*a, *b);
+        hooks_.triggerEnter(*b, *a);
     }
 }
 
@@ -179,26 +176,5 @@ void PhysicsBinding::Clear() {
     overlapping_.clear();
     entries_.clear();
 }
-
-void BoxCollider::OnEnable() { Engine::Get().physics.Add(*this); }
-void BoxCollider::OnDisable() { Engine::Get().physics.Remove(*this); }
-void BoxCollider::Refresh() {
-    if (Engine::exists()) Engine::Get().physics.Refresh(*this);
-}
-BoxCollider::~BoxCollider() {
-    if (Engine::exists()) Engine::Get().physics.Remove(*this);
-}
-
-void CharacterController::OnDisable() { Engine::Get().physics.ForgetController(gameObject()); }
-
-uint32_t CharacterController::Move(const Vec3& motion) {
-    return Engine::Get().physics.MoveController(*this, motion, &grounded_);
-}
-
-namespace Physics {
-bool Raycast(const DVec3& origin, const Vec3& direction, float maxDistance, LayerMask mask, float* hitDistance) {
-    return Engine::Get().physics.Raycast(origin, direction, maxDistance, mask, hitDistance);
-}
-}  // namespace Physics
 
 }  // namespace rr

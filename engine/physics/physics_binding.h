@@ -14,6 +14,13 @@ namespace rr {
 
 class PhysicsBinding {
 public:
+    // How contacts reach the components of the objects involved.
+    struct ContactHooks {
+        void (*triggerEnter)(GameObject& on, GameObject& other);
+        void (*controllerHit)(GameObject& on, GameObject& other);
+    };
+    explicit PhysicsBinding(ContactHooks hooks) : hooks_(hooks) {}
+
     void Add(BoxCollider& c);
     void Remove(BoxCollider& c);
     void Refresh(BoxCollider& c);
@@ -38,6 +45,7 @@ private:
     void SetOwnCollidersEnabled(GameObject& object, bool enabled);
     bool Overlapping(const GameObject& controller, uint64_t trigger) const;
 
+    ContactHooks hooks_;
     CollisionWorld world_;
     std::vector<Ref<GameObject>> dirty_;
     // A controller and a trigger collider that overlapped after the controller's last move; an

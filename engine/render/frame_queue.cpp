@@ -34,10 +34,10 @@ bool FrameQueue::Add(const DrawItem& item, uint32_t mesh, std::span<const glm::m
 }
 
 void FrameQueue::Sort() {
+    // Front to back: what is near hides what is behind it before that is shaded.
     std::sort(opaque_.begin(), opaque_.end(), [](const QueuedDraw& a, const QueuedDraw& b) {
-        if ((a.boneOffset >= 0) != (b.boneOffset >= 0)) return a.boneOffset < 0;
-        if (a.mesh != b.mesh) return a.mesh < b.mesh;
-        return a.distance2 < b.distance2;
+        if (a.distance2 != b.distance2) return a.distance2 < b.distance2;
+        return a.mesh < b.mesh;
     });
     std::sort(blended_.begin(), blended_.end(),
               [](const QueuedDraw& a, const QueuedDraw& b) { return a.distance2 > b.distance2; });

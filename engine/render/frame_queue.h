@@ -32,8 +32,8 @@ public:
     // Queues `item` drawing the mesh in slot `mesh`, skinned when `skin` holds bone matrices.
     // False when a zero scale leaves nothing to draw.
     bool Add(const DrawItem& item, uint32_t mesh, std::span<const glm::mat4> skin = {});
-    // Opaque items grouped by shader then mesh so state changes stay few, near first for early
-    // depth rejection; blended ones back to front.
+    // Opaque items near to far, so the depth test rejects what is hidden before it is shaded
+    // (equal distances by mesh); blended ones back to front.
     void Sort();
 
     const std::vector<QueuedDraw>& opaque() const { return opaque_; }

@@ -20,6 +20,7 @@ InputPlayer::InputPlayer(const InputScript& script, Vec2 screen, float frameSeco
     : script_(script), used_(script.events.size(), false), screen_(screen), frameSeconds_(frameSeconds) {}
 
 bool InputPlayer::PlayLine(const std::string& line) {
+    if (line.empty()) return false;  // most frames: nothing to play, so nothing to parse
     InputScript parsed;
     std::string error;
     if (!InputScript::Parse("0 " + line, "autoplay", &parsed, &error) || parsed.events.size() != 1) return false;
@@ -124,14 +125,11 @@ InputFrame InputPlayer::Next(double frameStart) {
     while (next_ < events.size() && used_[next_]) ++next_;
 
     InputFrame f;
-    std::deque<Step> later;
-    for (Step& s : steps_) {
-        if (s.delay == 0)
-            Apply(s.event, f);
-        else
-            later.push_back({s.delay - 1, s.event});
-    }
-    steps_.swap(later);
+    // In place: most frames have no step at all, and then this costs nothing.
+    for (const Step& s : steps_)
+        if (s.delay == 0) Apply(s.event, f);
+    std::erase_if(steps_, [](const Step& s) { return s.delay == 0; });
+    for (Step& s : steps_) --s.delay;
     f.mouseHeld = held_;
     f.mouse = pointer_;
     touches_.AppendTo(f);

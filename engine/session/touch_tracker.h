@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../engine_only.h"
-#include "engine/core/input_frame.h"
+#include "engine/base/input_frame.h"
 
 namespace rr {
 

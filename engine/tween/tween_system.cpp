@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.h"
-
 namespace rr {
 
 Tween::TweenId TweenSystem::Start(Transform& target, Channel channel, const DVec3& to, float seconds,
@@ -59,18 +57,5 @@ void TweenSystem::Write(Transform& t, Channel channel, const DVec3& value) {
         t.SetLocalScale(Vec3(value));
     }
 }
-
-namespace Tween {
-TweenId MoveY(Transform& target, double worldY, float seconds, Loop loop) {
-    DVec3 to = target.position();
-    to.y = worldY;
-    return Engine::Get().tweens.Start(target, TweenSystem::Channel::WorldY, to, seconds, loop);
-}
-TweenId Scale(Transform& target, const Vec3& scale, float seconds, Loop loop) {
-    return Engine::Get().tweens.Start(target, TweenSystem::Channel::Scale, DVec3(scale), seconds, loop);
-}
-bool IsPlaying(TweenId id) { return Engine::Get().tweens.IsPlaying(id); }
-void Kill(TweenId id) { Engine::Get().tweens.Kill(id); }
-}  // namespace Tween
 
 }  // namespace rr

@@ -50,22 +50,18 @@ void UiEvents::Process(const InputFrame& in, Vec2 screen, Scene& scene, Scene& o
         down = down || t.phase == TouchPhase::Began;
         up = up || t.phase == TouchPhase::Ended;
         if (t.phase == TouchPhase::Canceled) {  // the system took the finger: no click
-            if (Button* b = pressed_.get()) b->pressed_ = false;
             pressed_ = nullptr;
         }
     }
     if (down) {
-        if (Button* old = pressed_.get()) old->pressed_ = false;
         Button* b = ButtonAt(at, screen, overlay);
         if (!b && !overlayOnly) b = ButtonAt(at, screen, scene);
         pressed_ = (b && b->interactable) ? b : nullptr;
-        if (Button* p = pressed_.get()) p->pressed_ = true;
     }
     if (up) {
         Button* b = pressed_.get();
         pressed_ = nullptr;
         if (!b) return;
-        b->pressed_ = false;
         auto* r = b->gameObject().GetComponent<UiRect>();
         // A button switched off or blocked while held no longer clicks.
         if (b->enabled() && b->interactable && b->gameObject().activeInHierarchy() && r &&

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "../engine_only.h"
-#include "engine/core/input_frame.h"
+#include "engine/base/input_frame.h"
 #include "platform/engine_ui.h"
 
 namespace rr {
@@ -18,6 +18,8 @@ public:
     static Button* ButtonAt(Vec2 point, Vec2 screen, Scene& scene);
     // The first shown, pressable button that `key` is a shortcut of.
     static Button* ButtonForKey(Key key, Scene& scene);
+    // The button held down since its press, until the release.
+    const Button* pressed() const { return pressed_.get(); }
 
 private:
     Ref<Button> pressed_;

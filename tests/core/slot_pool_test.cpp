@@ -1,4 +1,4 @@
-#include "engine/core/slot_pool.h"
+#include "engine/base/slot_pool.h"
 
 #include <gtest/gtest.h>
 

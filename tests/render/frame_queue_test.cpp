@@ -41,26 +41,29 @@ TEST(FrameQueueTest, ZeroScaleDrawsNothingAndMirroredScaleIsMarked) {
     EXPECT_TRUE(queue.opaque()[0].mirrored);
 }
 
-TEST(FrameQueueTest, SortsOpaqueByShaderMeshAndDistanceAndBlendedBackToFront) {
+TEST(FrameQueueTest, SortsOpaqueFrontToBackAndBlendedBackToFront) {
     FrameQueue queue;
     queue.Begin({});
     const std::vector<glm::mat4> bones(2, glm::mat4(2.0f));
-    queue.Add(At(5.0), 2, bones);  // skinned: drawn after every unskinned item
+    queue.Add(At(5.0), 2, bones);  // skinned: takes its place by distance like the rest
     queue.Add(At(9.0), 1);
     queue.Add(At(4.0), 2);
     queue.Add(At(3.0), 1);
+    queue.Add(At(3.0), 0);  // as near as another: the lower mesh first
     queue.Add(At(2.0, 0.5f), 0);
     queue.Add(At(8.0, 0.5f), 0);
     queue.Sort();
     const auto& o = queue.opaque();
-    ASSERT_EQ(o.size(), 4u);
-    EXPECT_EQ(o[0].mesh, 1u);
+    ASSERT_EQ(o.size(), 5u);
+    EXPECT_EQ(o[0].mesh, 0u);
     EXPECT_FLOAT_EQ(o[0].distance2, 9.0f);
     EXPECT_EQ(o[1].mesh, 1u);
+    EXPECT_FLOAT_EQ(o[1].distance2, 9.0f);
     EXPECT_EQ(o[2].mesh, 2u);
     EXPECT_EQ(o[2].boneOffset, -1);
     EXPECT_EQ(o[3].boneOffset, 0);
     EXPECT_EQ(o[3].boneCount, 2);
+    EXPECT_FLOAT_EQ(o[4].distance2, 81.0f);
     EXPECT_FLOAT_EQ(queue.blended()[0].distance2, 64.0f);
     EXPECT_FLOAT_EQ(queue.blended()[1].distance2, 4.0f);
     ASSERT_EQ(queue.bones().size(), 2u);

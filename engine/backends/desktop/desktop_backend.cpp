@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -17,6 +18,7 @@
 #include "engine/session/input_player.h"
 #include "engine/session/session.h"
 #include "platform/engine_settings.h"
+#include "platform/worker_threads.h"
 
 namespace rr {
 
@@ -33,6 +35,9 @@ void PaceFrame(double frameStart, int targetFps, const GlWindow& window) {
 }  // namespace
 
 int RunDesktop(const DesktopOptions& options) {
+    // The font bakes on its own thread while the window and its context open.
+    RendererConfig rendererConfig;
+    rendererConfig.bakedFont = std::async(kWorkerLaunch, BakeFont, rendererConfig).share();
     const bool screenshot = !options.screenshotPath.empty();
     PosixFileSystem files;
     Session session(options.run, files);
@@ -53,10 +58,11 @@ int RunDesktop(const DesktopOptions& options) {
         return 1;
     }
     SceneRenderer renderer;
-    if (!renderer.Init()) {
+    if (!renderer.Init(rendererConfig)) {
         std::fprintf(stderr, "roostrush: OpenGL ES 3.0 is not available\n");
         return 1;
     }
+    if (options.registerAssets) options.registerAssets();
     WindowInput windowInput(window);
 
     OpenAlOutput sound;  // before the engine: its sources stop when the scene is torn down

@@ -2,6 +2,7 @@
 // with a screenshot path, a hidden window that plays fixed frames and writes a PNG.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "../../engine_only.h"
@@ -15,6 +16,9 @@ struct DesktopOptions {
     std::string recordPath;      // non-empty: write the session as an input script
     int windowWidth = 540;
     int windowHeight = 960;
+    // Called once the window and the renderer are up, before the engine starts: registers what
+    // was being made on other threads meanwhile (waiting for it when it is not done yet).
+    std::function<void()> registerAssets;
 };
 
 // Returns the process exit status.

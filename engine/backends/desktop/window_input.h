@@ -4,7 +4,7 @@
 
 #include "../../engine_only.h"
 #include "engine/backends/desktop/gl_window.h"
-#include "engine/core/input_frame.h"
+#include "engine/base/input_frame.h"
 
 namespace rr {
 

@@ -8,7 +8,7 @@
 
 #include "../../engine_only.h"
 #include "engine/backends/files/text_file.h"
-#include "engine/core/input_frame.h"
+#include "engine/base/input_frame.h"
 
 namespace rr {
 

@@ -7,7 +7,7 @@
 
 #include "../../engine_only.h"
 #include "engine/backends/gl/gl_shader.h"
-#include "engine/core/slot_pool.h"
+#include "engine/base/slot_pool.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/render_types.h"
 #include "platform/assets/mesh.h"

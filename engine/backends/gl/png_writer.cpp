@@ -13,6 +13,9 @@ bool WritePng(const Bitmap& image, const std::string& path) {
                   " image to " + path);
         return false;
     }
+    // Speed over size: a screenshot is written once, and the default search is slow.
+    stbi_write_png_compression_level = 1;
+    stbi_write_force_png_filter = 1;  // each byte less the one to its left: flat colours pack well
     if (stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) == 0) {
         log::Warn("Bitmap: could not write " + path);
         return false;

@@ -129,8 +129,12 @@ struct Renderer::State {
         const float tanY = std::tan(glm::radians(std::clamp(c.fovYDegrees, 1.0f, 170.0f)) * 0.5f);
         const glm::mat3 rotation = glm::mat3_cast(glm::normalize(c.rotation));
         const glm::mat3 basis(rotation[0] * tanY * Aspect(), rotation[1] * tanY, rotation[2]);
-        glDisable(GL_DEPTH_TEST);
+        // After the opaque meshes, against their depth: the software renderer shades only the
+        // sky that shows.
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
         glDisable(GL_BLEND);
         const GlShader& sky = gpu.sky();
         sky.Use();
@@ -174,6 +178,14 @@ struct Renderer::State {
     }
 };
 
+FontAtlas BakeFont(const RendererConfig& config) {
+    const std::string fontPath =
+        config.fontPath.empty() ? std::string(RR_FONT_DIR) + "/DejaVuSans-Bold.ttf" : config.fontPath;
+    FontAtlas font;
+    font.Load(ReadFontFile(fontPath), config.fontBakeHeight);
+    return font;
+}
+
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
@@ -189,9 +201,8 @@ bool Renderer::Init(const RendererConfig& config) {
         return false;
     }
 
-    const std::string fontPath =
-        config.fontPath.empty() ? std::string(RR_FONT_DIR) + "/DejaVuSans-Bold.ttf" : config.fontPath;
-    if (state->font.Load(ReadFontFile(fontPath), config.fontBakeHeight)) {
+    state->font = config.bakedFont.valid() ? config.bakedFont.get() : BakeFont(config);
+    if (state->font.Loaded()) {
         glGenTextures(1, &state->fontTexture);
         glBindTexture(GL_TEXTURE_2D, state->fontTexture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -342,7 +353,6 @@ void Renderer::DrawQueued(unsigned target, bool sky) {
         glClearColor(0, 0, 0, 0);
     }
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (sky) s.DrawSky();
 
     const glm::mat4 view = s.View();
     const glm::mat4 projection = s.Projection();
@@ -356,8 +366,11 @@ void Renderer::DrawQueued(unsigned target, bool sky) {
     glDisable(GL_BLEND);
     s.queue.Sort();
     s.DrawItems(s.queue.opaque(), viewProjection);
+    glFrontFace(GL_CCW);
+    if (sky) s.DrawSky();
 
     if (!s.queue.blended().empty()) {
+        glEnable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);

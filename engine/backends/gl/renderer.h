@@ -1,11 +1,12 @@
 // The OpenGL ES 3.0 renderer. Per frame: BeginFrame with the camera, light, fog and sky; queue
-// world meshes, skinned meshes, particles and UI in any order; EndFrame draws sky, opaque meshes,
+// world meshes, skinned meshes, particles and UI in any order; EndFrame draws opaque meshes, the sky,
 // blended meshes, particles, then the UI (in the order it was queued). Everything is positioned
 // relative to the camera in double precision first. Needs a current GL ES 3.0 context (GlWindow).
 // The GL objects that outlive a frame are GpuResources; what one frame draws is a FrameQueue.
 #pragma once
 
 #include <functional>
+#include <future>
 #include <glm/glm.hpp>
 #include <memory>
 #include <span>
@@ -14,6 +15,7 @@
 
 #include "../../engine_only.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/font_atlas.h"
 #include "engine/render/render_types.h"
 #include "platform/assets/mesh.h"
 
@@ -22,7 +24,13 @@ namespace rr {
 struct RendererConfig {
     std::string fontPath;  // empty: DejaVuSans-Bold.ttf from RR_FONT_DIR
     float fontBakeHeight = 48.0f;
+    // A bake begun earlier (BakeFont on another thread, while the window opens); when not
+    // valid, Init bakes the font itself.
+    std::shared_future<FontAtlas> bakedFont;
 };
+
+// Reads and bakes the config's font; a missing font gives an atlas that is not loaded (logged).
+FontAtlas BakeFont(const RendererConfig& config);
 
 class Renderer {
 public:

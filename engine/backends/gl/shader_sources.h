@@ -22,6 +22,8 @@ vec3 BendWorld(vec3 p) {
 }
 )";
 
+// Faces own their vertices, so a face's normal is the same at its three corners: the light is
+// worked out per vertex, and only the fog (which bends with distance) per fragment.
 inline constexpr const char* kWorldVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -30,11 +32,14 @@ layout(location = 3) in float aBone;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
+uniform vec4 uTint;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
 #ifdef SKINNED
 uniform mat4 uBones[32];
 #endif
-out vec3 vNormal;
-out vec4 vColor;
+out vec4 vLit;
 out float vDistance;
 void main() {
     vec4 local = vec4(aPosition, 1.0);
@@ -45,8 +50,12 @@ void main() {
     normal = mat3(bone) * normal;
 #endif
     vec3 relative = BendWorld((uModel * local).xyz);
-    vNormal = uNormalMatrix * normal;
-    vColor = aColor;
+    vec3 n = normalize(uNormalMatrix * normal);
+    float diffuse = max(dot(n, uToLight), 0.0);
+    // A touch of sky-versus-ground in the ambient keeps faces facing away from the light apart.
+    float hemisphere = 0.85 + 0.15 * n.y;
+    vec4 base = aColor * uTint;
+    vLit = vec4(base.rgb * (uAmbient * hemisphere + uLightColor * diffuse), base.a);
     vDistance = length(relative);
     gl_Position = uViewProjection * vec4(relative, 1.0);
 }
@@ -54,25 +63,14 @@ void main() {
 
 inline constexpr const char* kWorldFragment = R"(
 precision mediump float;
-in vec3 vNormal;
-in vec4 vColor;
+in vec4 vLit;
 in float vDistance;
-uniform vec4 uTint;
-uniform vec3 uToLight;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 uniform vec3 uFogColor;
 uniform vec2 uFog;  // start, 1 / (end - start)
 out vec4 fragColor;
 void main() {
-    vec3 n = normalize(vNormal);
-    float diffuse = max(dot(n, uToLight), 0.0);
-    // A touch of sky-versus-ground in the ambient keeps faces facing away from the light apart.
-    float hemisphere = 0.85 + 0.15 * n.y;
-    vec4 base = vColor * uTint;
-    vec3 lit = base.rgb * (uAmbient * hemisphere + uLightColor * diffuse);
     float fog = clamp((vDistance - uFog.x) * uFog.y, 0.0, 1.0);
-    fragColor = vec4(mix(lit, uFogColor, fog), base.a);
+    fragColor = vec4(mix(vLit.rgb, uFogColor, fog), vLit.a);
 }
 )";
 
@@ -82,7 +80,7 @@ out vec3 vRay;
 void main() {
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
     vRay = uRayBasis * vec3(p, 1.0);
-    gl_Position = vec4(p, 0.0, 1.0);
+    gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: drawn last, it fills only what nothing covers
 }
 )";
 

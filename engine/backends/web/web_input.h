@@ -9,7 +9,7 @@
 
 #include "../../engine_only.h"
 #include "engine/backends/web/web_canvas.h"
-#include "engine/core/input_frame.h"
+#include "engine/base/input_frame.h"
 #include "engine/session/touch_tracker.h"
 
 struct EmscriptenTouchEvent;
