@@ -187,14 +187,14 @@ for (const screen of page_driver.screens) {
             problems.push(...(await page_driver.controlProblems(at)).map((p) => `${scene}: ${p}`));
             await at.screenshot({ path: `${shots}/${screen.name}-${scene}.png` });
         };
-        const visit = async (query, store) => {
+        const visit = async (query, store, drawn = true) => {
             await at.goto(server.url + 'no-page-here');
             await at.evaluate(([key, text]) => {
                 localStorage.clear();
                 if (text) localStorage.setItem(key, text);
             }, [prefsKey, store && JSON.stringify(store)]);
             await at.goto(server.url + query);
-            await page_driver.waitForFirstFrame(at, 120000);  // software WebGL at 3x on a busy machine
+            if (drawn) await page_driver.waitForFirstFrame(at, 120000);  // software WebGL at 3x on a busy machine
         };
         const shown = (name) => at.waitForFunction((n) => window.rrButtonCentre(n) !== null, name, { timeout: 120000 });
         const press = async (name) => {
@@ -207,9 +207,18 @@ for (const screen of page_driver.screens) {
         };
 
         if (screen.viewport.height < 500) {
-            // A phone held sideways asks to be turned and plays nothing until then.
-            await visit('?scene=MainMenu_Scene', { FirstLaunch: 1 });
-            assert.ok(await at.isVisible('#turn'), 'the "turn your phone" hint shows');
+            // A phone held sideways asks to be turned and plays nothing until then: not even a
+            // first frame is drawn behind the hint.
+            await visit('?scene=MainMenu_Scene', { FirstLaunch: 1 }, false);
+            await at.waitForSelector('#turn', { state: 'visible', timeout: 120000 });
+            await at.waitForFunction(() => {
+                try {
+                    return window.rrSummary().frames > 0;  // the game runs behind the hint
+                } catch {
+                    return false;  // not started yet
+                }
+            }, null, { timeout: 120000, polling: 100 });
+            assert.equal(await at.evaluate(() => window.rrFirstFrameMs), undefined, 'nothing is drawn');
             await at.screenshot({ path: `${shots}/${screen.name}-turn.png` });
             await context.close();
             return;
