@@ -9,6 +9,7 @@
 #include "platform/engine_time.h"
 #include "platform/engine_ui.h"
 #include "runner/player_movement.h"
+#include "runner/runner_motion.h"
 #include "vocabulary/layers.h"
 #include "world/obs.h"
 
@@ -29,8 +30,6 @@ constexpr float kLeaveLead = 0.9f;
 constexpr float kCrossLead = 0.4f;  // a lane passed through on the way to the one beyond
 // A thing seen ahead and since run past by more than this is behind the chicken.
 constexpr float kPassed = 1;
-
-double LaneX(int lane) { return 2.0 * (lane - 1); }
 
 bool Shown(const char* name) {
     GameObject* o = FindObject(name);
@@ -109,7 +108,7 @@ void Autopilot::Look(const PlayerMovement& p) {
     lastZ_ = at.z;
     Sight sight{Time::unscaledTime(), Time::time(), at.z, {}};
     for (int lane = 0; lane < 3; ++lane) {
-        const DVec3 nose{LaneX(lane), 0, at.z + kNose};
+        const DVec3 nose{motion::LaneX(lane), 0, at.z + kNose};
         Lane& l = sight.lanes[lane];
         // A ray that starts inside a wall or a car beside the chicken sees nothing of it: a ray
         // across the lane tells that the lane is filled right here (in the chicken's own lane
@@ -185,7 +184,7 @@ int Autopilot::RocketLane(const PlayerMovement& p) {
     for (const Ref<GameObject>& r : rockets_) {
         const DVec3 at = r->transform().position();
         if (at.z - z < skill_.view && r->activeInHierarchy())
-            return std::clamp(static_cast<int>(std::lround(at.x / 2)) + 1, 0, 2);
+            return std::clamp(static_cast<int>(std::lround(at.x / motion::kLaneSpacing)) + 1, 0, 2);
     }
     return -1;
 }
