@@ -64,6 +64,7 @@ PlayerMovement* Autopilot::Runner() {
             sights_.clear();
             rockets_.clear();
             missedUntil_.fill(0);
+            noticedUntil_.fill(0);
             wasFlying_ = wasLost_ = false;
         }
     }
@@ -192,9 +193,12 @@ int Autopilot::RocketLane(const PlayerMovement& p) {
 bool Autopilot::Acts(const Decision& d) {
     if (d.swipe.empty()) return false;
     if (d.due < 0) return true;  // nothing on the road to miss
+    const Kind kind = d.swipe == "swipe up" ? kJump : d.swipe == "swipe down" ? kDown : kSideways;
+    const double now = Time::time();
+    if (now < noticedUntil_[kind]) return true;  // seen at the second look: taken while it works
     if (skill_.missOneIn > 0 && random_() % static_cast<uint64_t>(skill_.missOneIn) == 0) {
-        const Kind kind = d.swipe == "swipe up" ? kJump : d.swipe == "swipe down" ? kDown : kSideways;
-        missedUntil_[kind] = Time::time() + d.due + 0.1;
+        missedUntil_[kind] = now + skill_.reactionSeconds;
+        noticedUntil_[kind] = now + d.due + 0.1;
         return false;
     }
     return true;
@@ -209,7 +213,7 @@ Autopilot::Decision Autopilot::Steer(const PlayerMovement& p) {
     const float far = skill_.view;
     // The swipe reaches the runner two frames after it starts.
     const float lag = 2 * Time::deltaTime();
-    // A kind of swipe whose threat the player has missed stays undone until the threat passes.
+    // A kind of swipe whose threat the player has missed waits for the second look.
     auto ready = [&](Kind kind) { return Time::time() >= missedUntil_[kind]; };
     auto sideways = [&](int lane, float due) {
         return Decision{lane < here ? "swipe left" : "swipe right", std::max(0.0f, due)};
