@@ -9,6 +9,7 @@
 #include "platform/engine_time.h"
 #include "platform/engine_ui.h"
 #include "runner/player_movement.h"
+#include "runner/runner_motion.h"
 #include "vocabulary/layers.h"
 #include "world/obs.h"
 
@@ -29,8 +30,6 @@ constexpr float kLeaveLead = 0.9f;
 constexpr float kCrossLead = 0.4f;  // a lane passed through on the way to the one beyond
 // A thing seen ahead and since run past by more than this is behind the chicken.
 constexpr float kPassed = 1;
-
-double LaneX(int lane) { return 2.0 * (lane - 1); }
 
 bool Shown(const char* name) {
     GameObject* o = FindObject(name);
@@ -65,6 +64,7 @@ PlayerMovement* Autopilot::Runner() {
             sights_.clear();
             rockets_.clear();
             missedUntil_.fill(0);
+            noticedUntil_.fill(0);
             wasFlying_ = wasLost_ = false;
         }
     }
@@ -109,7 +109,7 @@ void Autopilot::Look(const PlayerMovement& p) {
     lastZ_ = at.z;
     Sight sight{Time::unscaledTime(), Time::time(), at.z, {}};
     for (int lane = 0; lane < 3; ++lane) {
-        const DVec3 nose{LaneX(lane), 0, at.z + kNose};
+        const DVec3 nose{motion::LaneX(lane), 0, at.z + kNose};
         Lane& l = sight.lanes[lane];
         // A ray that starts inside a wall or a car beside the chicken sees nothing of it: a ray
         // across the lane tells that the lane is filled right here (in the chicken's own lane
@@ -185,7 +185,7 @@ int Autopilot::RocketLane(const PlayerMovement& p) {
     for (const Ref<GameObject>& r : rockets_) {
         const DVec3 at = r->transform().position();
         if (at.z - z < skill_.view && r->activeInHierarchy())
-            return std::clamp(static_cast<int>(std::lround(at.x / 2)) + 1, 0, 2);
+            return std::clamp(static_cast<int>(std::lround(at.x / motion::kLaneSpacing)) + 1, 0, 2);
     }
     return -1;
 }
@@ -193,9 +193,12 @@ int Autopilot::RocketLane(const PlayerMovement& p) {
 bool Autopilot::Acts(const Decision& d) {
     if (d.swipe.empty()) return false;
     if (d.due < 0) return true;  // nothing on the road to miss
+    const Kind kind = d.swipe == "swipe up" ? kJump : d.swipe == "swipe down" ? kDown : kSideways;
+    const double now = Time::time();
+    if (now < noticedUntil_[kind]) return true;  // seen at the second look: taken while it works
     if (skill_.missOneIn > 0 && random_() % static_cast<uint64_t>(skill_.missOneIn) == 0) {
-        const Kind kind = d.swipe == "swipe up" ? kJump : d.swipe == "swipe down" ? kDown : kSideways;
-        missedUntil_[kind] = Time::time() + d.due + 0.1;
+        missedUntil_[kind] = now + skill_.reactionSeconds;
+        noticedUntil_[kind] = now + d.due + 0.1;
         return false;
     }
     return true;
@@ -210,7 +213,7 @@ Autopilot::Decision Autopilot::Steer(const PlayerMovement& p) {
     const float far = skill_.view;
     // The swipe reaches the runner two frames after it starts.
     const float lag = 2 * Time::deltaTime();
-    // A kind of swipe whose threat the player has missed stays undone until the threat passes.
+    // A kind of swipe whose threat the player has missed waits for the second look.
     auto ready = [&](Kind kind) { return Time::time() >= missedUntil_[kind]; };
     auto sideways = [&](int lane, float due) {
         return Decision{lane < here ? "swipe left" : "swipe right", std::max(0.0f, due)};

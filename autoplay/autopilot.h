@@ -7,7 +7,8 @@
 //
 // Its skill sets how human it plays: a person acts on what they saw a reaction time ago (moving
 // it on by what they know of their own run and of the cars' speeds) and now and then misses a
-// threat altogether, doing nothing about it until it has passed.
+// threat when it is due: they see it at a second look, a reaction time later, and act on it then
+// if that still works.
 #pragma once
 
 #include <array>
@@ -29,7 +30,7 @@ class Autopilot {
 public:
     struct Skill {
         float reactionSeconds = 0;  // real seconds from seeing to acting
-        int missOneIn = 0;          // one threat in this many goes unanswered; 0: none
+        int missOneIn = 0;          // one threat in this many is answered a reaction late; 0: none
         float view = 60;            // how far down the road it looks
     };
     static const Skill kExpert;  // sees everything at once within 60 units, never misses
@@ -82,7 +83,7 @@ private:
     void NoteRockets(const PlayerMovement& p);
     // The lane of the nearest rocket pack ahead in view; -1 for none.
     int RocketLane(const PlayerMovement& p);
-    // Whether the player acts on `d` (or has missed what it answers).
+    // Whether the player acts on `d` now (or has missed what it answers, for now).
     bool Acts(const Decision& d);
     std::string Buttons();
 
@@ -93,7 +94,8 @@ private:
     std::array<Lane, 3> lanes_{};
     std::array<float, 3> lastBlock_{};
     double lastZ_ = 0;
-    std::array<double, kKinds> missedUntil_{};  // game time until which a kind of swipe is missed
+    // Game times: until the second look at a missed threat, and until that threat has passed.
+    std::array<double, kKinds> missedUntil_{}, noticedUntil_{};
     Ref<GameObject> newestBlock_;
     std::vector<Ref<GameObject>> rockets_;
     bool wasFlying_ = false, wasLost_ = false;

@@ -5,10 +5,13 @@
 //   world.obstacle_blocks, world.middle_lane_share
 //   game.survival_s_new_median, game.survival_s_casual_median: median first run, seconds
 //   game.expert_10min_survivors: seeds of 20 in which the expert's first run lasts ten minutes
+//   game.first_run_15s_new_survivors: seeds of 20 in which the new player's first launch
+//                                      ("FirstLaunchGame_Scene") has no loss in its first 15 s
 // RR_ROAD_BENCH_VERBOSE=1 also lists each model's runs, seed by seed, on stderr.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -30,19 +33,20 @@ namespace {
 constexpr float kDt = 1.0f / 60.0f;
 constexpr int kSeeds = 20;
 constexpr double kTenMinutes = 600;
+constexpr double kLesson = 15;  // the first run's opening: the tutorial and the lesson block
 
-// Real seconds until the first run is lost, or `limit`.
-double FirstRun(const Autopilot::Skill& skill, uint64_t seed, double limit) {
+// Real seconds until the first run in `scene` is lost, or `limit`.
+double FirstRun(const char* scene, const Autopilot::Skill& skill, uint64_t seed, double limit) {
     MemoryStore store;
     Engine engine(store, seed);
     engine.screenSize = {1080, 1920};
     engine.audio.recordEvents = false;
-    engine.loader.LoadNow(engine, "Game_Scene");
+    engine.loader.LoadNow(engine, scene);
     InputScript script;
     InputPlayer input(script, {1080, 1920}, kDt);
     Autopilot pilot(skill, seed);
     double clock = 0;
-    const long long frames = static_cast<long long>(limit / kDt);
+    const long long frames = std::llround(limit / kDt);
     for (long long n = 1; n <= frames; ++n) {
         input.PlayLine(pilot.Next(input.busy()));
         const InputFrame f = input.Next(clock);
@@ -79,6 +83,17 @@ int main(int argc, char** argv) {
     rr::PrintFigure("world.middle_lane_share", static_cast<double>(middle) / static_cast<double>(blocks.size()), "", 2);
 
     const bool verbose = std::getenv("RR_ROAD_BENCH_VERBOSE") != nullptr;
+    std::vector<double> lessons;
+    for (uint64_t seed = 1; seed <= rr::kSeeds; ++seed)
+        lessons.push_back(rr::FirstRun("FirstLaunchGame_Scene", rr::Autopilot::kNew, seed, rr::kLesson));
+    if (verbose) {
+        std::fprintf(stderr, "first run, new:");
+        for (double r : lessons) std::fprintf(stderr, " %.2f", r);
+        std::fprintf(stderr, "\n");
+    }
+    const auto passed = std::count_if(lessons.begin(), lessons.end(), [](double r) { return r >= rr::kLesson; });
+    rr::PrintFigure("game.first_run_15s_new_survivors", static_cast<double>(passed), "of 20", 0);
+
     struct Model {
         const char* name;
         rr::Autopilot::Skill skill;
@@ -88,7 +103,8 @@ int main(int argc, char** argv) {
          {Model{"new", rr::Autopilot::kNew, rr::kTenMinutes}, Model{"casual", rr::Autopilot::kCasual, rr::kTenMinutes},
           Model{"expert", rr::Autopilot::kExpert, rr::kTenMinutes}}) {
         std::vector<double> runs;
-        for (uint64_t seed = 1; seed <= rr::kSeeds; ++seed) runs.push_back(rr::FirstRun(m.skill, seed, m.limit));
+        for (uint64_t seed = 1; seed <= rr::kSeeds; ++seed)
+            runs.push_back(rr::FirstRun("Game_Scene", m.skill, seed, m.limit));
         if (verbose) {
             std::fprintf(stderr, "%s:", m.name);
             for (double r : runs) std::fprintf(stderr, " %.1f", r);
