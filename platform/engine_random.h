@@ -6,6 +6,7 @@
 namespace rr::Random {
 
 void InitState(uint64_t seed);
+uint64_t CurrentSeed();  // the seed last given, by the session or InitState
 // Uniform in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
 int Range(int minInclusive, int maxExclusive);
 // Uniform in [min, max).
