@@ -8,6 +8,7 @@
 #include "content/content_table.h"
 #include "content/scene_table.h"
 #include "engine/backends/headless/headless_backend.h"
+#include "engine/backends/headless/run_verifier.h"
 #include "engine/session/command_line.h"
 #ifdef RR_HAS_DESKTOP
 #include "engine/backends/desktop/desktop_backend.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     rr::RegisterContent();
+    if (!cl.verifyPath.empty()) return rr::RunVerify(cl.verifyPath);
     rr::Autopilot autopilot;
     if (cl.autoplay) cl.run.autoplay = [&autopilot](bool busy) { return autopilot.Next(busy); };
     if (cl.run.scene.empty()) cl.run.scene = rr::kFirstScene;
@@ -53,5 +55,5 @@ int main(int argc, char** argv) {
         return rr::RunWeb(cl.run);
     }
 #endif
-    return rr::RunHeadless(cl.run);
+    return rr::RunHeadless(cl.run, cl.recordPath);
 }

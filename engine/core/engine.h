@@ -19,6 +19,7 @@
 #include "engine/core/scene_loader.h"
 #include "engine/core/time_state.h"
 #include "engine/physics/physics_binding.h"
+#include "engine/session/input_recorder.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/ui_events.h"
 #include "platform/engine_scene.h"
@@ -51,6 +52,8 @@ public:
     const std::vector<GizmoRay>& CollectGizmos();
     void AddGizmoRay(const GizmoRay& ray) { gizmoRays_.push_back(ray); }
     void ReplaceScene(std::unique_ptr<Scene> next);
+    // Records the run the game keeps (a daily run) from the frame this is called in.
+    void BeginRunRecording(const std::string& sceneName, const std::string& daily);
 
     Vec2 screenSize{1080, 1920};
     PrefStore& store;
@@ -70,8 +73,11 @@ public:
     // Every address the game asked to open, in order; the backend's opener (if any) opens them.
     std::vector<std::string> openedAddresses;
     std::function<void(const std::string&)> addressOpener;
+    InputRecorder runRecording;
 
 private:
+    const InputFrame* frameInput_ = nullptr;  // while a frame runs
+    float frameSeconds_ = 0;
     std::unique_ptr<Scene> scene_;
     std::vector<GizmoRay> gizmoRays_;
 };

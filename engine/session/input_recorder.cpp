@@ -12,24 +12,46 @@ void InputRecorder::Line(const char* format, ...) {
     va_start(args, format);
     const int n = std::vsnprintf(line, sizeof line, format, args);
     va_end(args);
-    if (n > 0) file_.Write(std::string_view(line, std::min(static_cast<size_t>(n), sizeof line - 1)));
+    if (n <= 0) return;
+    const std::string_view text(line, std::min(static_cast<size_t>(n), sizeof line - 1));
+    if (file_.isOpen())
+        file_.Write(text);
+    else
+        text_ += text;
 }
 
-bool InputRecorder::Open(const std::string& path, uint64_t seed, const std::string& scene, Vec2 screen) {
+void InputRecorder::Header(uint64_t seed, const std::string& scene, Vec2 screen, const std::string& daily) {
+    Line("# Roost Rush recording: replay with roostrush --verify FILE, or roostrush --headless --input FILE\n");
+    Line("# --frames N (N as its end line says) and a data folder that holds what the player's held.\n");
+    Line("0 seed %llu\n", static_cast<unsigned long long>(seed));
+    Line("0 scene %s\n", scene.c_str());
+    Line("0 screen %dx%d\n", static_cast<int>(screen.x), static_cast<int>(screen.y));
+    if (!daily.empty()) Line("0 daily %s\n", daily.c_str());
+    recording_ = true;
+}
+
+void InputRecorder::Begin(uint64_t seed, const std::string& scene, Vec2 screen, const std::string& daily) {
+    text_.clear();
+    frames_ = 0;
+    clock_ = 0;
+    lastDt_ = 0;
+    held_ = false;
+    pointer_ = Vec2(0);
+    Header(seed, scene, screen, daily);
+}
+
+bool InputRecorder::Open(const std::string& path, uint64_t seed, const std::string& scene, Vec2 screen,
+                         const std::string& daily) {
     if (!file_.Create(path)) {
         std::fprintf(stderr, "roostrush: cannot write the recording %s\n", path.c_str());
         return false;
     }
-    file_.Write("# Roost Rush recording: replay with roostrush --headless --input FILE --frames N\n");
-    file_.Write("# and a data folder that holds what the player's held when it began.\n");
-    Line("0 seed %llu\n", static_cast<unsigned long long>(seed));
-    file_.Write("0 scene " + scene + "\n");
-    Line("0 screen %dx%d\n", static_cast<int>(screen.x), static_cast<int>(screen.y));
+    Header(seed, scene, screen, daily);
     return true;
 }
 
 void InputRecorder::Record(float frameSeconds, const InputFrame& f) {
-    if (!file_.isOpen()) return;
+    if (!recording_) return;
     // A frame time belongs to the frame that starts at it; the rest lands inside the frame.
     if (frameSeconds != lastDt_) Line("%.17g frame-time %.9g\n", clock_, frameSeconds);
     const double t = clock_ + frameSeconds / 2;
@@ -43,6 +65,14 @@ void InputRecorder::Record(float frameSeconds, const InputFrame& f) {
     pointer_ = f.mouse;
     lastDt_ = frameSeconds;
     clock_ += frameSeconds;
+    ++frames_;
+}
+
+void InputRecorder::End() {
+    if (!recording_) return;
+    Line("%.17g end %lld\n", clock_, frames_);
+    recording_ = false;
+    file_.Close();
 }
 
 }  // namespace rr

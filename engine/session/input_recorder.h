@@ -1,6 +1,6 @@
 // Writes a played session as an input script: the seed, every frame time that differs from the
 // last, and the pointer, keys and focus as the game saw them, so the headless simulator replays
-// it to the same result. A bug report is a file.
+// it to the same result. A bug report is a file; a daily run kept or shared is one in memory.
 #pragma once
 
 #include <cstdint>
@@ -13,14 +13,26 @@ namespace rr {
 
 class InputRecorder {
 public:
-    bool Open(const std::string& path, uint64_t seed, const std::string& scene, Vec2 screen);
+    // To a file, written as the session goes; `daily` as for Begin.
+    bool Open(const std::string& path, uint64_t seed, const std::string& scene, Vec2 screen,
+              const std::string& daily = "");
+    // In memory (`text()`); `daily` names the daily run's date, empty for none.
+    void Begin(uint64_t seed, const std::string& scene, Vec2 screen, const std::string& daily);
+    bool recording() const { return recording_; }
     // Call once per frame, before the engine runs it, with the frame's real time and input.
     void Record(float frameSeconds, const InputFrame& frame);
+    // Closes the recording with its length in frames, so a replay knows where it ends.
+    void End();
+    const std::string& text() const { return text_; }
 
 private:
+    void Header(uint64_t seed, const std::string& scene, Vec2 screen, const std::string& daily);
     void Line(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     TextFile file_;
+    std::string text_;  // in memory: the whole recording
+    bool recording_ = false;
+    long long frames_ = 0;
     double clock_ = 0;  // start of this frame, accumulated as the replay does
     float lastDt_ = 0;  // the frame time the replay is using
     bool held_ = false;

@@ -117,6 +117,16 @@ std::string ParseSessionLine(const std::string& name, std::istringstream& in, In
         out->scene = v;
         return v.empty() ? "scene needs a NAME" : "";
     }
+    if (name == "daily") {
+        out->daily = v;
+        return IsDate(v) ? "" : "daily needs a date YYYY-MM-DD";
+    }
+    if (name == "end") {
+        double n = 0;
+        const bool whole = ParseNumber(v, &n) && n >= 0 && n == std::floor(n) && n <= 1e9;
+        out->endFrames = whole ? static_cast<long long>(n) : -1;
+        return whole ? "" : "end needs a whole number of frames";
+    }
     return ParseScreen(v, &out->screen) ? "" : "screen needs WIDTHxHEIGHT in pixels";
 }
 
@@ -143,7 +153,7 @@ bool InputScript::Parse(const std::string& text, const std::string& source, Inpu
             std::string name;
             if (!(in >> name)) {
                 what = "an event must follow the time";
-            } else if (name == "seed" || name == "scene" || name == "screen") {
+            } else if (name == "seed" || name == "scene" || name == "screen" || name == "daily" || name == "end") {
                 what = ParseSessionLine(name, in, out);
                 std::string extra;
                 if (what.empty() && (in >> extra)) what = "unexpected " + Quoted(extra);

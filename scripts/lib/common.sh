@@ -15,6 +15,7 @@ SOAK_PACKAGES=(time)  # GNU time: the soak's peak resident memory
 WEB_PACKAGES=(emscripten node-acorn)
 WEB_TEST_PACKAGES=(chromium)
 WEB_BUILD="${RR_WEB_BUILD_DIR:-$ROOT/build-web}"
+WEB_NODE_BUILD="${RR_WEB_NODE_BUILD_DIR:-$ROOT/build-web-node}"
 PLAYWRIGHT_VERSION=1.65.1
 
 # Runs the node script $1 (and its arguments) against the built page in Chromium: with

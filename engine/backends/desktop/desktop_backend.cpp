@@ -76,7 +76,7 @@ int RunDesktop(const DesktopOptions& options) {
     }
     InputRecorder recorder;
     if (!options.recordPath.empty() &&
-        !recorder.Open(options.recordPath, session.seed(), session.scene(), engine.screenSize))
+        !recorder.Open(options.recordPath, session.seed(), session.scene(), engine.screenSize, session.script().daily))
         return 2;
 
     double clock = 0;
@@ -128,6 +128,7 @@ int RunDesktop(const DesktopOptions& options) {
         window.SwapBuffers();
         if (!screenshot) PaceFrame(frameStart, engine.time.targetFrameRate, window);
     }
+    recorder.End();
     return 0;
 }
 

@@ -5,12 +5,13 @@
 #include "engine/backends/files/posix_file_system.h"
 #include "engine/core/engine.h"
 #include "engine/session/input_player.h"
+#include "engine/session/input_recorder.h"
 #include "engine/session/session.h"
 #include "engine/session/session_summary.h"
 
 namespace rr {
 
-int RunHeadless(const RunOptions& options) {
+int RunHeadless(const RunOptions& options, const std::string& recordPath) {
     PosixFileSystem files;
     Session session(options, files);
     std::string error;
@@ -22,6 +23,10 @@ int RunHeadless(const RunOptions& options) {
     engine.audio.recordEvents = false;
     if (!session.Start(engine, session.screen())) return 2;
 
+    InputRecorder recorder;
+    if (!recordPath.empty() &&
+        !recorder.Open(recordPath, session.seed(), session.scene(), session.screen(), session.script().daily))
+        return 2;
     InputPlayer player(session.script(), session.screen(), options.dt);
     double clock = 0;
     for (long long n = 0; n < options.frames; ++n) {
@@ -29,8 +34,10 @@ int RunHeadless(const RunOptions& options) {
         InputFrame frame = player.Next(clock);
         const float dt = player.frameSeconds();
         clock += dt;
+        recorder.Record(dt, frame);
         engine.RunFrame(dt, frame);
     }
+    recorder.End();
     std::printf("%s\n", SessionSummary(engine, options.frames).c_str());
     return 0;
 }

@@ -1,0 +1,16 @@
+#include "platform/run_recording.h"
+
+#include "engine/core/engine.h"
+
+namespace rr::RunRecording {
+
+void Begin(const std::string& scene, const std::string& daily) { Engine::Get().BeginRunRecording(scene, daily); }
+
+std::string Finish() {
+    InputRecorder& recorder = Engine::Get().runRecording;
+    if (!recorder.recording()) return "";
+    recorder.End();
+    return recorder.text();
+}
+
+}  // namespace rr::RunRecording
