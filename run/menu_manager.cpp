@@ -4,10 +4,14 @@
 #include <cstdint>
 
 #include "frontend/scene_names.h"
+#include "platform/engine_random.h"
+#include "platform/engine_report.h"
 #include "platform/engine_scene.h"
 #include "platform/engine_store.h"
 #include "platform/engine_time.h"
+#include "platform/run_recording.h"
 #include "run/admob_script_game_scene.h"
+#include "run/daily_road.h"
 #include "run/pref_keys.h"
 #include "run/sound_game_scene.h"
 #include "run/ui_camera.h"
@@ -34,6 +38,8 @@ void MenuManager::Start() {
     if (Transform* music = transform().GetChild(kMusicChild))
         music_source = music->gameObject().GetComponent<AudioSource>();
     Prefs().SetInt(PrefKeys::kCheckRockets, 0);
+    daily_ = DailyRoad::Playing();
+    seed_ = Random::CurrentSeed();
     StartRoutine(CheckTimePlayInGame());
     if (Transform* digit = ContinuePanel->transform().GetChild(kContinueDigitChild))
         continueNumbers = digit->gameObject().GetComponent<Text>();
@@ -101,7 +107,10 @@ Routine MenuManager::СontinueCycle() {
     PlayUIon();
 }
 
-void MenuManager::LosePanelOn() { StartRoutine(OpenLosePanel()); }
+void MenuManager::LosePanelOn() {
+    if (!daily_.empty()) recording_ = RunRecording::Finish();
+    StartRoutine(OpenLosePanel());
+}
 
 Routine MenuManager::OpenLosePanel() {
     co_await Wait(0.2f);
@@ -161,7 +170,17 @@ void MenuManager::SaveScoreAndCoins() {
             store.SetInt(PrefKeys::kCoins, SaturatingAdd(store.GetInt(PrefKeys::kCoins), coins));
         else
             store.SetInt(PrefKeys::kCoins, coins);
+        if (!daily_.empty()) SaveDailyBest(score);
     });
+}
+
+// The best of the day the run was started on; a run begun before midnight counts for its day.
+void MenuManager::SaveDailyBest(int32_t score) {
+    PrefStore& store = Prefs();
+    const bool sameDay = store.GetString(PrefKeys::kDailyBestDate) == daily_;
+    if (sameDay && store.GetInt(PrefKeys::kDailyBestScore) >= score) return;
+    store.SetString(PrefKeys::kDailyBestDate, daily_);
+    store.SetInt(PrefKeys::kDailyBestScore, score);
 }
 
 void MenuManager::Leave(const char* scene) {
@@ -196,6 +215,11 @@ Routine MenuManager::CheckTimePlayInGame() {
     co_await Wait(80);
     PrefStore& store = Prefs();
     store.SetInt(PrefKeys::kNumberForAds, store.GetInt(PrefKeys::kGamesShowAds));
+}
+
+void MenuManager::Report(rr::Report& report) const {
+    report.Set("seed", static_cast<int64_t>(seed_));
+    if (!daily_.empty()) report.Set("daily", daily_);
 }
 
 void MenuManager::ShakeCamera() {

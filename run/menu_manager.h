@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/engine_animator.h"
 #include "platform/engine_audio.h"
@@ -62,6 +63,10 @@ public:
     void ShakeCamera();
     void PlayUIoff();
     void PlayUIon();
+    // The lost daily run as its recording; empty in an ordinary run.
+    const std::string& recording() const { return recording_; }
+
+    void Report(rr::Report& report) const override;
 
 protected:
     void Start() override;
@@ -74,8 +79,12 @@ private:
     Routine CountScore();
     Routine CountCoins();
     void Leave(const char* scene);
+    void SaveDailyBest(int32_t score);
 
     bool saved_ = false;
+    std::string daily_;  // the daily run's date; empty in an ordinary run
+    uint64_t seed_ = 0;  // the world's
+    std::string recording_;
     bool paused_ = false;  // from the pause until its countdown ends
     RoutineId countdown_;
 };

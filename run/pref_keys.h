@@ -18,5 +18,8 @@ inline constexpr const char* kMusicVolume = "MusicVolumeDb";      // menu group,
 inline constexpr const char* kEffectsVolume = "EffectsVolumeDb";  // game group, decibels
 inline constexpr const char* kVibration = "Vibration";            // 1 = on (absent = on)
 inline constexpr const char* kLeftHanded = "LeftHanded";          // 1 = in-run buttons on the left
+// The daily road.
+inline constexpr const char* kDailyBestScore = "DailyBestScore";  // best daily score of DailyBestDate
+inline constexpr const char* kDailyBestDate = "DailyBestDate";    // YYYY-MM-DD
 
 }  // namespace rr::PrefKeys

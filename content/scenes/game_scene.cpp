@@ -4,8 +4,12 @@
 #include "content/templates/block_templates.h"
 #include "content/templates/clothing.h"
 #include "content/templates/road_blocks.h"
+#include "frontend/scene_names.h"
+#include "platform/engine_random.h"
 #include "platform/engine_scene.h"
 #include "platform/engine_settings.h"
+#include "platform/run_recording.h"
+#include "run/daily_road.h"
 #include "runner/player_movement.h"
 #include "world/coin_spawner.h"
 #include "world/curved_world.h"
@@ -38,6 +42,11 @@ GameObject& StartBlock(GameObject& spawner, const Template& tmpl, double z) {
 }  // namespace
 
 void BuildGameScene(Scene& scene) {
+    // A daily run lays the date's world, and is kept as its recording from here.
+    if (const std::string daily = DailyRoad::Playing(); !daily.empty()) {
+        Random::InitState(DailyRoad::SeedOf(daily));
+        RunRecording::Begin(SceneNames::kGame, daily);
+    }
     const double z0 = Settings::GetNumber("track.origin_z", 0);
     PlayerMovement& player = *BuildRunRig(scene, z0).player;
     AddRunnerClothes(player.gameObject());

@@ -104,6 +104,10 @@ void BuildMenuCanvas(MM_Manager& manager, GameObject& canvas) {
     ui::Label(best, "BestLabel", {{0.5f, 1}, {0, -36}, {360, 50}}, "BEST", 40, style::kGold);
     manager.highScoreText = &ui::Label(best, "highScoreText", {{0.5f, 0}, {0, 50}, {380, 80}}, "000000", 72);
     ScaleIn(best, 0.3f);
+    GameObject& today = ui::Panel(canvas, "DailyBadge", {{0, 1}, {40, -210}, {400, 150}, {0, 1}}, style::kBadge);
+    ui::Label(today, "DailyLabel", {{0.5f, 1}, {0, -36}, {360, 50}}, "TODAY", 40, style::kGold);
+    manager.dailyScoreText = &ui::Label(today, "dailyScoreText", {{0.5f, 0}, {0, 50}, {380, 80}}, "000000", 72);
+    ScaleIn(today, 0.35f);
 
     GameObject& bank = ui::Panel(canvas, "CoinBadge", {{1, 1}, {-40, -40}, {360, 150}, {1, 1}}, style::kBadge);
     ui::Panel(bank, "CoinIcon", {{0, 0.5f}, {80, 0}, {90, 90}}, style::kGold).GetComponent<Image>()->picture = "coin";
@@ -128,6 +132,11 @@ void BuildMenuCanvas(MM_Manager& manager, GameObject& canvas) {
                       manager.StartGame();
                   }).gameObject();
     ScaleIn(*manager.GO, 1.0f);
+    manager.Daily =
+        &ui::MakeButton(canvas, "Daily", {{0.5f, 0}, {0, 620}, {560, 150}}, "DAILY ROAD", style::kOrange, [&manager] {
+             manager.StartDaily();
+         }).gameObject();
+    ScaleIn(*manager.Daily, 0.95f);
     manager.Store =
         &ui::MakeButton(canvas, "Store", {{0.5f, 0}, {0, 150}, {560, 150}}, "WARDROBE", style::kBlue, [&manager] {
              manager.OpenOrCloseShop();

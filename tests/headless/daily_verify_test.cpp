@@ -1,0 +1,121 @@
+// The daily road and runs anyone can verify, through the built program: two dates lay two
+// worlds and one date the same world; the menu's Daily control starts that date's run and the
+// menu then shows its best for the day only; a recording replays under --verify to the run it
+// recorded, and a damaged file or one that is no recording ends with status 2 and a message.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "tests/support/temp_folder.h"
+
+namespace rr {
+namespace {
+
+class DailyVerifyTest : public ::testing::Test {
+protected:
+    int Run(const std::string& args) {
+        const std::string command = "'" + std::string(RR_BINARY) + "' " + args + " >'" +
+                                    (temp.Path() / "out").string() + "' 2>'" + (temp.Path() / "err").string() + "'";
+        const int status = std::system(command.c_str());
+        out = ReadText(temp.Path() / "out");
+        err = ReadText(temp.Path() / "err");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string File(const std::string& name, const std::string& text) {
+        const std::filesystem::path p = temp.Path() / name;
+        std::ofstream(p) << text;
+        return "'" + p.string() + "'";
+    }
+    std::string Data(const std::string& name) const { return "'" + (temp.Path() / name).string() + "'"; }
+    // A daily run of `date` played by the autopilot in its own data folder.
+    nlohmann::json Daily(const std::string& date, const std::string& data, const std::string& extra = "") {
+        const std::string script = File("daily-" + date, "0 daily " + date + "\n");
+        EXPECT_EQ(Run("--headless --scene Game_Scene --autoplay --frames 2400 --input " + script + " --data-dir " +
+                      Data(data) + " " + extra),
+                  0)
+            << err;
+        return nlohmann::json::parse(out, nullptr, false);
+    }
+
+    TempFolder temp;
+    std::string out, err;
+};
+
+TEST_F(DailyVerifyTest, ADateLaysItsOwnWorldTheSameInEveryDataFolder) {
+    const nlohmann::json a = Daily("2026-12-25", "a"), again = Daily("2026-12-25", "b");
+    const nlohmann::json other = Daily("2026-12-26", "c"), early = Daily("1969-07-20", "d");
+    EXPECT_EQ(a.value("daily", ""), "2026-12-25");
+    EXPECT_EQ(a["seed"], again["seed"]);
+    EXPECT_EQ(a["distance"], again["distance"]);
+    EXPECT_EQ(a["score"], again["score"]);
+    EXPECT_NE(a["seed"], other["seed"]);
+    EXPECT_NE(a["seed"], early["seed"]);
+    EXPECT_EQ(early.value("daily", ""), "1969-07-20");
+}
+
+TEST_F(DailyVerifyTest, TheMenusDailyControlStartsTodaysRunAndTheMenuShowsTheDaysBest) {
+    const std::string clock = " --clock 2026-12-25T10:00:00 --data-dir " + Data("menu");
+    // Past the first launch: the menu comes straight up.
+    ASSERT_EQ(Run("--headless --frames 1 --scene MainMenu_Scene" + clock), 0) << err;
+    const std::string click = File("click", "0.5 click Daily\n");
+    ASSERT_EQ(Run("--headless --frames 600 --scene MainMenu_Scene --input " + click + clock), 0) << err;
+    const nlohmann::json run = nlohmann::json::parse(out, nullptr, false);
+    EXPECT_EQ(run.value("scene", ""), "Game_Scene");
+    EXPECT_EQ(run.value("daily", ""), "2026-12-25");
+    // Lost against the first obstacles, saved by going back to the menu.
+    const std::string back = File("back", "0.5 click Daily\n20 click LoseMenuButton\n");
+    ASSERT_EQ(Run("--headless --frames 1800 --scene MainMenu_Scene --ad-fill never --input " + back + clock), 0) << err;
+    const nlohmann::json menu = nlohmann::json::parse(out, nullptr, false);
+    ASSERT_EQ(menu.value("scene", ""), "MainMenu_Scene") << out;
+    const int best = menu["store"].value("DailyBestScore", -1);
+    EXPECT_GT(best, 0);
+    EXPECT_EQ(menu["store"].value("DailyBestDate", ""), "2026-12-25");
+    char shown[16];
+    std::snprintf(shown, sizeof shown, "%06d", best);
+    EXPECT_EQ(menu.value("menu_daily_score", ""), shown);
+    // The next day the best of the day before is not today's.
+    ASSERT_EQ(
+        Run("--headless --frames 5 --scene MainMenu_Scene --clock 2026-12-26T10:00:00 --data-dir " + Data("menu")), 0);
+    EXPECT_EQ(nlohmann::json::parse(out).value("menu_daily_score", ""), "000000");
+}
+
+TEST_F(DailyVerifyTest, ARecordingVerifiesToTheRunItRecorded) {
+    const nlohmann::json played = Daily("2026-12-25", "rec", "--record " + Data("run.rec"));
+    ASSERT_EQ(Run("--verify " + Data("run.rec")), 0) << err;
+    EXPECT_EQ(out.find('\n'), out.size() - 1) << "one line: " << out;
+    const nlohmann::json verified = nlohmann::json::parse(out, nullptr, false);
+    ASSERT_FALSE(verified.is_discarded()) << out;
+    for (const char* key : {"seed", "daily", "score", "coins", "distance"})
+        EXPECT_EQ(verified[key], played[key]) << key;
+    EXPECT_EQ(verified.value("digest", "").size(), 16u);
+}
+
+TEST_F(DailyVerifyTest, ADamagedFileOrOneThatIsNoRecordingEndsWithStatus2) {
+    const struct {
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {"no-end", "0 seed 1\n0 scene Game_Scene\n0 screen 1080x1920\n0.5 swipe left\n"},
+        {"no-seed", "0 scene Game_Scene\n0 screen 1080x1920\n1 end 60\n"},
+        {"garbage",
+         "\x7f"
+         "ELF\x01\x02\n"},
+        {"bad-date", "0 seed 1\n0 scene Game_Scene\n0 screen 1080x1920\n0 daily 2026-02-30\n1 end 60\n"},
+        {"unknown-scene", "0 seed 1\n0 scene Nowhere\n0 screen 1080x1920\n1 end 60\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run("--verify " + File(c.name, c.text)), 2) << c.name;
+        EXPECT_FALSE(err.empty()) << c.name;
+        EXPECT_TRUE(out.empty()) << c.name;
+    }
+    EXPECT_EQ(Run("--verify " + Data("missing.rec")), 2);
+}
+
+}  // namespace
+}  // namespace rr
