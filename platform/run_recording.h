@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/math.h"
+
 namespace rr::RunRecording {
 
 // The setting that holds the daily run's date (YYYY-MM-DD) while one is played; empty for none.
@@ -13,6 +15,8 @@ inline constexpr const char* kDailySetting = "run.daily";
 // source's current seed; `daily` names the daily run's date (empty: none). Starts afresh when
 // one is already being kept.
 void Begin(const std::string& scene, const std::string& daily);
+// Adds where the chicken is, `runSeconds` of game time into the run, for the run's ghost.
+void AddPose(double runSeconds, const DVec3& position);
 // Ends the recording with this frame and returns its text; empty when none was begun.
 std::string Finish();
 

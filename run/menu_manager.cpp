@@ -11,6 +11,7 @@
 #include "platform/engine_time.h"
 #include "platform/run_recording.h"
 #include "run/admob_script_game_scene.h"
+#include "run/daily_ghost.h"
 #include "run/daily_road.h"
 #include "run/pref_keys.h"
 #include "run/sound_game_scene.h"
@@ -162,6 +163,8 @@ void MenuManager::SaveScoreAndCoins() {
     PrefStore& store = Prefs();
     const int32_t score = player->numberOfPlayScore;
     const int32_t coins = player->numberOfCoins;
+    // A daily run left from the pause panel ends its recording here.
+    if (!daily_.empty() && recording_.empty()) recording_ = RunRecording::Finish();
     // One batch: a crash between the two writes must not lose either.
     store.Batch([&] {
         if (!store.HasKey(PrefKeys::kHighScore) || store.GetInt(PrefKeys::kHighScore) < score)
@@ -181,6 +184,7 @@ void MenuManager::SaveDailyBest(int32_t score) {
     if (sameDay && store.GetInt(PrefKeys::kDailyBestScore) >= score) return;
     store.SetString(PrefKeys::kDailyBestDate, daily_);
     store.SetInt(PrefKeys::kDailyBestScore, score);
+    DailyGhost::Save(daily_, recording_);
 }
 
 void MenuManager::Leave(const char* scene) {

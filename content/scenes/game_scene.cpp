@@ -6,10 +6,16 @@
 #include "content/templates/road_blocks.h"
 #include "frontend/scene_names.h"
 #include "platform/engine_random.h"
+#include "platform/engine_render.h"
 #include "platform/engine_scene.h"
 #include "platform/engine_settings.h"
+#include "platform/engine_store.h"
 #include "platform/run_recording.h"
+#include "run/daily_ghost.h"
 #include "run/daily_road.h"
+#include "run/ghost_runner.h"
+#include "run/ghost_trail.h"
+#include "run/pref_keys.h"
 #include "runner/player_movement.h"
 #include "world/coin_spawner.h"
 #include "world/curved_world.h"
@@ -31,6 +37,20 @@ Template OneOf(BlockMap::Kind kind) {
     return maps.empty() ? Template{} : BlockTemplate(*maps.front());
 }
 
+// The ghost of the day's best daily run, when the settings show it and the day has one.
+void AddGhost(Scene& scene, const std::string& date) {
+    if (Prefs().GetInt(PrefKeys::kGhost, 1) != 1) return;
+    std::vector<DailyGhost::Pose> poses = DailyGhost::Load(date);
+    if (poses.empty()) return;
+    GameObject& ghost = scene.CreateObject("Ghost");
+    ghost.transform().SetPosition(poses.front().position);
+    ghost.AddComponent<GhostRunner>().poses = std::move(poses);
+    auto& look = ghost.CreateChild("GhostChicken").AddComponent<SkinnedMeshRenderer>();
+    look.model = "chicken";
+    look.tint = {0.75f, 0.9f, 1.0f, 0.4f};
+    look.castsShadow = false;
+}
+
 // The block the spawner starts from, made in place as a copy would be.
 GameObject& StartBlock(GameObject& spawner, const Template& tmpl, double z) {
     GameObject& block = spawner.CreateChild(tmpl.name);
@@ -43,12 +63,17 @@ GameObject& StartBlock(GameObject& spawner, const Template& tmpl, double z) {
 
 void BuildGameScene(Scene& scene) {
     // A daily run lays the date's world, and is kept as its recording from here.
-    if (const std::string daily = DailyRoad::Playing(); !daily.empty()) {
+    const std::string daily = DailyRoad::Playing();
+    if (!daily.empty()) {
         Random::InitState(DailyRoad::SeedOf(daily));
         RunRecording::Begin(SceneNames::kGame, daily);
     }
     const double z0 = Settings::GetNumber("track.origin_z", 0);
     PlayerMovement& player = *BuildRunRig(scene, z0).player;
+    if (!daily.empty()) {
+        player.gameObject().AddComponent<GhostTrail>().player = &player;
+        AddGhost(scene, daily);
+    }
     AddRunnerClothes(player.gameObject());
     Transform& chicken = player.transform();
 

@@ -20,6 +20,7 @@
 #include "engine/core/time_state.h"
 #include "engine/physics/physics_binding.h"
 #include "engine/session/input_recorder.h"
+#include "engine/store/file_system.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/ui_events.h"
 #include "platform/engine_scene.h"
@@ -74,6 +75,9 @@ public:
     std::vector<std::string> openedAddresses;
     std::function<void(const std::string&)> addressOpener;
     InputRecorder runRecording;
+    // The data folder's files beside the store (none: the game keeps no files).
+    FileSystem* files = nullptr;
+    std::filesystem::path dataFolder;
 
 private:
     const InputFrame* frameInput_ = nullptr;  // while a frame runs

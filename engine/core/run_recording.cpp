@@ -6,6 +6,8 @@ namespace rr::RunRecording {
 
 void Begin(const std::string& scene, const std::string& daily) { Engine::Get().BeginRunRecording(scene, daily); }
 
+void AddPose(double runSeconds, const DVec3& position) { Engine::Get().runRecording.Pose(runSeconds, position); }
+
 std::string Finish() {
     InputRecorder& recorder = Engine::Get().runRecording;
     if (!recorder.recording()) return "";

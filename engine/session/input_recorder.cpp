@@ -68,6 +68,10 @@ void InputRecorder::Record(float frameSeconds, const InputFrame& f) {
     ++frames_;
 }
 
+void InputRecorder::Pose(double runSeconds, const DVec3& p) {
+    if (recording_) Line("%.2f pose %.2f %.2f %.2f\n", runSeconds, p.x, p.y, p.z);
+}
+
 void InputRecorder::End() {
     if (!recording_) return;
     Line("%.17g end %lld\n", clock_, frames_);

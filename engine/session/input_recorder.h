@@ -21,6 +21,8 @@ public:
     bool recording() const { return recording_; }
     // Call once per frame, before the engine runs it, with the frame's real time and input.
     void Record(float frameSeconds, const InputFrame& frame);
+    // Where the chicken is `runSeconds` of game time into the run (a daily run's ghost).
+    void Pose(double runSeconds, const DVec3& position);
     // Closes the recording with its length in frames, so a replay knows where it ends.
     void End();
     const std::string& text() const { return text_; }

@@ -11,6 +11,8 @@
 //                                                 first scene and screen size
 //   daily YYYY-MM-DD                              (recordings) the run is that date's daily run
 //   end N                                         (recordings) the recording ends after N frames
+//   pose X Y Z                                    (daily recordings) where the chicken was at that
+//                                                 time of the run's game time; replays skip it
 #pragma once
 
 #include <cstdint>

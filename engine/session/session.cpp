@@ -34,6 +34,8 @@ PrefStore& Session::store() { return *store_; }
 bool Session::Start(Engine& engine, Vec2 screen) const {
     engine.screenSize = screen;
     engine.localClock.Set(options_.clockGiven ? options_.clockTicks : SystemLocalTicks());
+    engine.files = &files_;
+    engine.dataFolder = DataFolder(options_.dataDir);
     if (!script_.daily.empty()) Settings::Set(RunRecording::kDailySetting, script_.daily);
     return engine.loader.LoadNow(engine, scene());
 }

@@ -35,6 +35,8 @@ public:
     // temporary file is unique to this writer, so writers never share one.
     virtual std::string Replace(const std::filesystem::path& file, const std::string& text) = 0;
     virtual std::string Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    // Removes the file; a missing one is no failure.
+    virtual std::string Remove(const std::filesystem::path& file) = 0;
 
     // True also for a path that exists but cannot be read.
     virtual bool Exists(const std::filesystem::path& path) = 0;

@@ -35,6 +35,7 @@ public:
     std::string Rename(const fs::path& from, const fs::path& to) override {
         return renameError ? *renameError : disk_.Rename(from, to);
     }
+    std::string Remove(const fs::path& file) override { return disk_.Remove(file); }
     bool Exists(const fs::path& path) override { return disk_.Exists(path); }
     void RemoveLeftovers(const fs::path& file) override { disk_.RemoveLeftovers(file); }
     LockResult Lock(const fs::path& file) override { return disk_.Lock(file); }

@@ -162,6 +162,11 @@ std::string PosixFileSystem::Rename(const fs::path& from, const fs::path& to) {
     return SyncFolder(FolderOf(to));
 }
 
+std::string PosixFileSystem::Remove(const fs::path& file) {
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT) return Failure("remove", file, errno);
+    return SyncFolder(FolderOf(file));
+}
+
 bool PosixFileSystem::Exists(const fs::path& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);

@@ -92,6 +92,11 @@ std::string LocalStorageFileSystem::Rename(const fs::path& from, const fs::path&
     return {};
 }
 
+std::string LocalStorageFileSystem::Remove(const fs::path& file) {
+    if (!RemoveEntry(file.c_str())) return "the browser refused to remove " + file.string();
+    return {};
+}
+
 bool LocalStorageFileSystem::Exists(const fs::path& path) { return Read(path).status != ReadResult::Status::Missing; }
 
 void LocalStorageFileSystem::RemoveLeftovers(const fs::path&) {}

@@ -14,6 +14,7 @@ public:
     std::string CreateFolder(const std::filesystem::path& folder) override;
     std::string Replace(const std::filesystem::path& file, const std::string& text) override;
     std::string Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    std::string Remove(const std::filesystem::path& file) override;
     bool Exists(const std::filesystem::path& path) override;
     void RemoveLeftovers(const std::filesystem::path& file) override;
     LockResult Lock(const std::filesystem::path& file) override;
