@@ -36,6 +36,7 @@ float SettingsPanel_MM::EffectsDecibels() {
 }
 bool SettingsPanel_MM::Vibration() { return Flag(PrefKeys::kVibration, true); }
 bool SettingsPanel_MM::LeftHanded() { return Flag(PrefKeys::kLeftHanded, false); }
+bool SettingsPanel_MM::Ghost() { return Flag(PrefKeys::kGhost, true); }
 
 int32_t SettingsPanel_MM::Step(int32_t db, int direction) {
     if (direction > 0) return db <= kSilentDb ? kQuietestDb : std::min(db + kStepDb, kLoudestDb);
@@ -70,11 +71,17 @@ void SettingsPanel_MM::LeftHandedOnOff() {
     Refresh();
 }
 
+void SettingsPanel_MM::GhostOnOff() {
+    Prefs().SetInt(PrefKeys::kGhost, Ghost() ? 0 : 1);
+    Refresh();
+}
+
 void SettingsPanel_MM::Refresh() {
     if (musicBar) musicBar->value = BarValue(Level(PrefKeys::kMusicVolume, kDefaultMusicDb));
     if (effectsBar) effectsBar->value = BarValue(Level(PrefKeys::kEffectsVolume, kDefaultEffectsDb));
     if (vibrationText) vibrationText->text = Vibration() ? "On" : "Off";
     if (leftHandedText) leftHandedText->text = LeftHanded() ? "On" : "Off";
+    if (ghostText) ghostText->text = Ghost() ? "On" : "Off";
 }
 
 }  // namespace rr

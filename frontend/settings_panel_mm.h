@@ -20,6 +20,7 @@ public:
     ProgressBar* effectsBar = nullptr;
     Text* vibrationText = nullptr;
     Text* leftHandedText = nullptr;
+    Text* ghostText = nullptr;
     bool settingsOpen = false;
 
     static constexpr int32_t kDefaultMusicDb = 1;
@@ -36,12 +37,14 @@ public:
     void EffectsQuieter();
     void VibrationOnOff();
     void LeftHandedOnOff();
+    void GhostOnOff();
 
     // The stored levels, held to the panel's range whatever the store holds.
     static float MusicDecibels();
     static float EffectsDecibels();
     static bool Vibration();
     static bool LeftHanded();
+    static bool Ghost();  // the daily run's ghost shows
     // One step louder or quieter from `db`.
     static int32_t Step(int32_t db, int direction);
 

@@ -40,6 +40,7 @@ void MenuManager::Start() {
         music_source = music->gameObject().GetComponent<AudioSource>();
     Prefs().SetInt(PrefKeys::kCheckRockets, 0);
     daily_ = DailyRoad::Playing();
+    startZ_ = player->transform().position().z;
     seed_ = Random::CurrentSeed();
     StartRoutine(CheckTimePlayInGame());
     if (Transform* digit = ContinuePanel->transform().GetChild(kContinueDigitChild))
@@ -169,12 +170,20 @@ void MenuManager::SaveScoreAndCoins() {
     store.Batch([&] {
         if (!store.HasKey(PrefKeys::kHighScore) || store.GetInt(PrefKeys::kHighScore) < score)
             store.SetInt(PrefKeys::kHighScore, score);
+        // The run that holds the high score (the runner raises it as it goes) places the flag.
+        if (score > 0 && score >= store.GetInt(PrefKeys::kHighScore))
+            store.SetInt(PrefKeys::kBestDistance, RunMetres());
         if (store.HasKey(PrefKeys::kCoins))
             store.SetInt(PrefKeys::kCoins, SaturatingAdd(store.GetInt(PrefKeys::kCoins), coins));
         else
             store.SetInt(PrefKeys::kCoins, coins);
         if (!daily_.empty()) SaveDailyBest(score);
     });
+}
+
+int32_t MenuManager::RunMetres() const {
+    const double metres = player->transform().position().z - startZ_;
+    return static_cast<int32_t>(std::clamp(metres, 0.0, static_cast<double>(INT32_MAX)));
 }
 
 // The best of the day the run was started on; a run begun before midnight counts for its day.

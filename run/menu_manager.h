@@ -80,10 +80,12 @@ private:
     Routine CountCoins();
     void Leave(const char* scene);
     void SaveDailyBest(int32_t score);
+    int32_t RunMetres() const;
 
     bool saved_ = false;
     std::string daily_;  // the daily run's date; empty in an ordinary run
     uint64_t seed_ = 0;  // the world's
+    double startZ_ = 0;
     std::string recording_;
     bool paused_ = false;  // from the pause until its countdown ends
     RoutineId countdown_;

@@ -22,6 +22,7 @@ inline constexpr const char* kLeftHanded = "LeftHanded";          // 1 = in-run 
 inline constexpr const char* kDailyBestScore = "DailyBestScore";  // best daily score of DailyBestDate
 inline constexpr const char* kDailyBestDate = "DailyBestDate";    // YYYY-MM-DD
 inline constexpr const char* kGhostDates = "DailyGhostDates";     // days with a ghost file, by commas
+inline constexpr const char* kBestDistance = "BestRunDistance";   // metres the HighScore run reached
 inline constexpr const char* kGhost = "Ghost";                    // 1 = the daily ghost shows (absent = on)
 
 }  // namespace rr::PrefKeys

@@ -5,6 +5,7 @@
 #include "content/templates/clothing.h"
 #include "content/templates/road_blocks.h"
 #include "frontend/scene_names.h"
+#include "frontend/settings_panel_mm.h"
 #include "platform/engine_random.h"
 #include "platform/engine_render.h"
 #include "platform/engine_scene.h"
@@ -39,7 +40,7 @@ Template OneOf(BlockMap::Kind kind) {
 
 // The ghost of the day's best daily run, when the settings show it and the day has one.
 void AddGhost(Scene& scene, const std::string& date) {
-    if (Prefs().GetInt(PrefKeys::kGhost, 1) != 1) return;
+    if (!SettingsPanel_MM::Ghost()) return;
     std::vector<DailyGhost::Pose> poses = DailyGhost::Load(date);
     if (poses.empty()) return;
     GameObject& ghost = scene.CreateObject("Ghost");
@@ -49,6 +50,17 @@ void AddGhost(Scene& scene, const std::string& date) {
     look.model = "chicken";
     look.tint = {0.75f, 0.9f, 1.0f, 0.4f};
     look.castsShadow = false;
+}
+
+// A flag on the road where the best run ended (an ordinary run's marker to beat).
+void AddBestFlag(Scene& scene, double z0) {
+    const int32_t metres = Prefs().GetInt(PrefKeys::kBestDistance, 0);
+    if (metres <= 0) return;
+    GameObject& flag = scene.CreateObject("BestFlag");
+    flag.transform().SetPosition({3.4, 0, z0 + metres});
+    auto& look = flag.AddComponent<MeshRenderer>();
+    look.model = "best_flag";
+    look.size = {1.5f, 4.6f, 0.3f};
 }
 
 // The block the spawner starts from, made in place as a copy would be.
@@ -73,6 +85,8 @@ void BuildGameScene(Scene& scene) {
     if (!daily.empty()) {
         player.gameObject().AddComponent<GhostTrail>().player = &player;
         AddGhost(scene, daily);
+    } else {
+        AddBestFlag(scene, z0);
     }
     AddRunnerClothes(player.gameObject());
     Transform& chicken = player.transform();

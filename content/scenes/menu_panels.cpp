@@ -58,7 +58,7 @@ GameObject& BuildRatePanel(Scene& scene, MM_Manager& manager) {
 
 GameObject& BuildSettingsPanel(Scene& scene, MM_Manager& manager, Button& opener) {
     GameObject* card = nullptr;
-    GameObject& panel = CardPanel(scene, "SettingsCanvas", "SettingsPanel", "Settings", {960, 1240}, &card);
+    GameObject& panel = CardPanel(scene, "SettingsCanvas", "SettingsPanel", "Settings", {960, 1410}, &card);
     auto& settings = scene.CreateObject("SettingsPanel_MM").AddComponent<SettingsPanel_MM>();
     settings.panel = &panel;
     settings.MMcanvas = manager.MMcanvas;
@@ -66,7 +66,7 @@ GameObject& BuildSettingsPanel(Scene& scene, MM_Manager& manager, Button& opener
     opener.AddListener([&settings] { settings.OpenOrCloseSettings(); });
 
     // A row: its name on the left, then either a level bar between - and + or an on/off switch.
-    float y = 300;
+    float y = 385;
     auto row = [&](const char* label) {
         ui::Label(*card, std::string(label) + "Label", {{0, 0.5f}, {60, y}, {330, 90}, {0, 0.5f}}, label, 54,
                   style::kInk, Text::Align::Left);
@@ -97,6 +97,7 @@ GameObject& BuildSettingsPanel(Scene& scene, MM_Manager& manager, Button& opener
                                 &SettingsPanel_MM::EffectsLouder);
     settings.vibrationText = toggle("Vibration", "VibrationOnOff", &SettingsPanel_MM::VibrationOnOff);
     settings.leftHandedText = toggle("Left-handed", "LeftHandedOnOff", &SettingsPanel_MM::LeftHandedOnOff);
+    settings.ghostText = toggle("Ghost", "GhostOnOff", &SettingsPanel_MM::GhostOnOff);
     ui::MakeButton(*card, "OpenOrCloseSettings", {{0.5f, 0}, {0, 130}, {520, 160}}, "DONE", style::kGreen,
                    [&settings] { settings.OpenOrCloseSettings(); });
     return panel;
