@@ -1,7 +1,9 @@
-// The daily road and runs anyone can verify, through the built program: two dates lay two
-// worlds and one date the same world; the menu's Daily control starts that date's run and the
-// menu then shows its best for the day only; a recording replays under --verify to the run it
-// recorded, and a damaged file or one that is no recording ends with status 2 and a message.
+// The daily road, its ghost and runs anyone can verify, through the built program: two dates
+// lay two worlds and one date the same world; the menu's Daily control starts that date's run
+// and the menu then shows its best for the day only; the day's best run is its ghost, replaced
+// by a better one, shown that day only, kept two days, set aside when damaged; a recording
+// replays under --verify to the run it recorded, and a damaged file or one that is no
+// recording ends with status 2 and a message.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -18,7 +20,7 @@ namespace rr {
 namespace {
 
 class DailyVerifyTest : public ::testing::Test {
-protected:
+public:
     int Run(const std::string& args) {
         const std::string command = "'" + std::string(RR_BINARY) + "' " + args + " >'" +
                                     (temp.Path() / "out").string() + "' 2>'" + (temp.Path() / "err").string() + "'";
@@ -83,6 +85,76 @@ TEST_F(DailyVerifyTest, TheMenusDailyControlStartsTodaysRunAndTheMenuShowsTheDay
     ASSERT_EQ(
         Run("--headless --frames 5 --scene MainMenu_Scene --clock 2026-12-26T10:00:00 --data-dir " + Data("menu")), 0);
     EXPECT_EQ(nlohmann::json::parse(out).value("menu_daily_score", ""), "000000");
+}
+
+// A daily run from the menu, lost (or not) and left for the menu: its summary.
+nlohmann::json DailyFromMenu(DailyVerifyTest& t, const std::string& moves, const std::string& day);
+
+TEST_F(DailyVerifyTest, TheDaysBestDailyRunIsItsGhostAndABetterOneReplacesIt) {
+    const std::string straight = "", dodge = "1.5 swipe left\n";
+    auto ghostScore = [&](const std::string& day) {
+        EXPECT_EQ(Run("--verify " + Data("ghosts/ghost-" + day + ".rec")), 0) << err;
+        return nlohmann::json::parse(out, nullptr, false).value("score", -1);
+    };
+    ASSERT_EQ(Run("--headless --frames 1 --scene MainMenu_Scene --data-dir " + Data("ghosts")), 0);
+    const int first = DailyFromMenu(*this, straight, "2026-12-25")["store"].value("DailyBestScore", -1);
+    EXPECT_EQ(ghostScore("2026-12-25"), first);
+    const int better = DailyFromMenu(*this, dodge, "2026-12-25")["store"].value("DailyBestScore", -1);
+    ASSERT_GT(better, first);
+    EXPECT_EQ(ghostScore("2026-12-25"), better) << "the better run replaced the ghost";
+    DailyFromMenu(*this, straight, "2026-12-25");
+    EXPECT_EQ(ghostScore("2026-12-25"), better) << "a worse run left it";
+
+    // The ghost runs beside the player that day, and on no other.
+    const std::string daily = File("daily-run", "0.5 click Daily\n");
+    auto ghostPoses = [&](const std::string& day) {
+        EXPECT_EQ(Run("--headless --frames 300 --scene MainMenu_Scene --input " + daily + " --clock " + day +
+                      "T12:00:00 --data-dir " + Data("ghosts")),
+                  0)
+            << err;
+        return nlohmann::json::parse(out, nullptr, false).value("ghost_poses", 0);
+    };
+    EXPECT_GT(ghostPoses("2026-12-25"), 10);
+    EXPECT_EQ(ghostPoses("2026-12-26"), 0);
+    // Two days on, a new ghost takes the place of the old one: only today's and yesterday's stay.
+    DailyFromMenu(*this, straight, "2026-12-27");
+    EXPECT_FALSE(std::filesystem::exists(temp.Path() / "ghosts" / "ghost-2026-12-25.rec"));
+    EXPECT_TRUE(std::filesystem::exists(temp.Path() / "ghosts" / "ghost-2026-12-27.rec"));
+
+    // Switched off in the settings, it shows no more.
+    const std::string off = File("off", "0.5 click Settings\n1 click GhostOnOff\n");
+    ASSERT_EQ(Run("--headless --frames 120 --scene MainMenu_Scene --input " + off + " --data-dir " + Data("ghosts")),
+              0);
+    EXPECT_EQ(nlohmann::json::parse(out)["store"].value("Ghost", -1), 0);
+    EXPECT_EQ(ghostPoses("2026-12-27"), 0);
+}
+
+TEST_F(DailyVerifyTest, ADamagedGhostIsSetAsideWithAMessageAndTheRunGoesOn) {
+    ASSERT_EQ(Run("--headless --frames 1 --scene MainMenu_Scene --data-dir " + Data("bad")), 0);
+    File("bad/ghost-2026-12-25.rec", "0 seed 1\n0 scene Game_Scene\n0.5 pose 1 2\x01\n");
+    const std::string daily = File("daily-run", "0.5 click Daily\n");
+    ASSERT_EQ(Run("--headless --frames 600 --autoplay --scene MainMenu_Scene --input " + daily +
+                  " --clock 2026-12-25T12:00:00 --data-dir " + Data("bad")),
+              0)
+        << err;
+    const nlohmann::json run = nlohmann::json::parse(out, nullptr, false);
+    EXPECT_EQ(run.value("scene", ""), "Game_Scene");
+    EXPECT_GT(run.value("score", 0), 0);
+    EXPECT_EQ(run.value("ghost_poses", 0), 0);
+    EXPECT_NE(err.find("ghost"), std::string::npos) << err;
+    EXPECT_TRUE(std::filesystem::exists(temp.Path() / "bad" / "ghost-2026-12-25.rec.corrupt"));
+    EXPECT_FALSE(std::filesystem::exists(temp.Path() / "bad" / "ghost-2026-12-25.rec"));
+}
+
+nlohmann::json DailyFromMenu(DailyVerifyTest& t, const std::string& moves, const std::string& day) {
+    const std::string script = t.File("menu-run", "0.5 click Daily\n" + moves + "25 click LoseMenuButton\n");
+    EXPECT_EQ(t.Run("--headless --frames 1800 --scene MainMenu_Scene --ad-fill never --input " + script + " --clock " +
+                    day + "T12:00:00 --data-dir " + t.Data("ghosts")),
+              0)
+        << t.err;
+    const nlohmann::json menu = nlohmann::json::parse(t.out, nullptr, false);
+    EXPECT_EQ(menu.value("scene", ""), "MainMenu_Scene") << t.out;
+    return menu;
 }
 
 TEST_F(DailyVerifyTest, ARecordingVerifiesToTheRunItRecorded) {
