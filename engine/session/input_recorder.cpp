@@ -55,12 +55,15 @@ void InputRecorder::Record(float frameSeconds, const InputFrame& f) {
     // A frame time belongs to the frame that starts at it; the rest lands inside the frame.
     if (frameSeconds != lastDt_) Line("%.17g frame-time %.9g\n", clock_, frameSeconds);
     const double t = clock_ + frameSeconds / 2;
-    if (f.focusLost) Line("%.17g focus-lost\n", t);
-    if (f.focusGained) Line("%.17g focus-gained\n", t);
-    for (Key k : f.keysDown) Line("%.17g key %s\n", t, KeyName(k));
-    if (f.mouseDown) Line("%.17g press %.9g %.9g\n", t, f.mouse.x, f.mouse.y);
-    if (f.mouseHeld && !f.mouseDown && f.mouse != pointer_) Line("%.17g move %.9g %.9g\n", t, f.mouse.x, f.mouse.y);
-    if (f.mouseUp) Line("%.17g release %.9g %.9g\n", t, f.mouse.x, f.mouse.y);
+    // Mid-frame times need only the digits that keep them inside their frame: a quarter frame.
+    int d = 0;
+    for (double step = 1; step > frameSeconds / 4 && d < 17; step /= 10) ++d;
+    if (f.focusLost) Line("%.*f focus-lost\n", d, t);
+    if (f.focusGained) Line("%.*f focus-gained\n", d, t);
+    for (Key k : f.keysDown) Line("%.*f key %s\n", d, t, KeyName(k));
+    if (f.mouseDown) Line("%.*f press %.9g %.9g\n", d, t, f.mouse.x, f.mouse.y);
+    if (f.mouseHeld && !f.mouseDown && f.mouse != pointer_) Line("%.*f move %.9g %.9g\n", d, t, f.mouse.x, f.mouse.y);
+    if (f.mouseUp) Line("%.*f release %.9g %.9g\n", d, t, f.mouse.x, f.mouse.y);
     held_ = f.mouseHeld;
     pointer_ = f.mouse;
     lastDt_ = frameSeconds;
@@ -69,7 +72,7 @@ void InputRecorder::Record(float frameSeconds, const InputFrame& f) {
 }
 
 void InputRecorder::Pose(double runSeconds, const DVec3& p) {
-    if (recording_) Line("%.2f pose %.2f %.2f %.2f\n", runSeconds, p.x, p.y, p.z);
+    if (recording_) Line("%.2f pose %.2f %.2f %.1f\n", runSeconds, p.x, p.y, p.z);
 }
 
 void InputRecorder::End() {

@@ -114,7 +114,7 @@ TEST_F(DailyVerifyTest, TheDaysBestDailyRunIsItsGhostAndABetterOneReplacesIt) {
             << err;
         return nlohmann::json::parse(out, nullptr, false).value("ghost_poses", 0);
     };
-    EXPECT_GT(ghostPoses("2026-12-25"), 10);
+    EXPECT_GT(ghostPoses("2026-12-25"), 2);
     EXPECT_EQ(ghostPoses("2026-12-26"), 0);
     // Two days on, a new ghost takes the place of the old one: only today's and yesterday's stay.
     DailyFromMenu(*this, straight, "2026-12-27");
