@@ -17,6 +17,10 @@ inline constexpr const char* kDailySetting = "run.daily";
 void Begin(const std::string& scene, const std::string& daily);
 // Adds where the chicken is, `runSeconds` of game time into the run, for the run's ghost.
 void AddPose(double runSeconds, const DVec3& position);
+// Hands a recording to the player to pass on as the file `fileName`: the desktop writes it into
+// the data folder, the page shares it (or downloads it where the browser cannot share files).
+// Returns what the player is told.
+std::string Share(const std::string& fileName, const std::string& text);
 // Ends the recording with this frame and returns its text; empty when none was begun.
 std::string Finish();
 

@@ -109,18 +109,18 @@ Routine MenuManager::СontinueCycle() {
     PlayUIon();
 }
 
-void MenuManager::LosePanelOn() {
-    if (!daily_.empty()) recording_ = RunRecording::Finish();
-    StartRoutine(OpenLosePanel());
-}
+void MenuManager::LosePanelOn() { StartRoutine(OpenLosePanel()); }
 
 Routine MenuManager::OpenLosePanel() {
+    // The loss ends a daily run's recording (once: the advert's return opens the panel again).
+    if (!daily_.empty() && recording_.empty()) recording_ = RunRecording::Finish();
     co_await Wait(0.2f);
     player->SetEnabled(false);
     co_await Wait(0.2f);
     PlayUIoff();
     co_await Wait(0.2f);
     LosePanel->SetActive(true);
+    if (shareButton) shareButton->SetActive(!recording_.empty());
     StartRoutine(CountScore());
     co_await Wait(0.2f);
     OpenFortuneButton->interactable = adMob_WheelFortune->IsInterstitialLoaded();
@@ -230,9 +230,17 @@ Routine MenuManager::CheckTimePlayInGame() {
     store.SetInt(PrefKeys::kNumberForAds, store.GetInt(PrefKeys::kGamesShowAds));
 }
 
+void MenuManager::Share() {
+    if (recording_.empty()) return;
+    const std::string name = "roostrush-daily-" + daily_ + "-" + std::to_string(player->numberOfPlayScore) + ".rec";
+    const std::string told = RunRecording::Share(name, recording_);
+    if (shareResultText) shareResultText->text = told;
+}
+
 void MenuManager::Report(rr::Report& report) const {
     report.Set("seed", static_cast<int64_t>(seed_));
     if (!daily_.empty()) report.Set("daily", daily_);
+    if (shareResultText && !shareResultText->text.empty()) report.Set("share_result", shareResultText->text);
 }
 
 void MenuManager::ShakeCamera() {

@@ -31,6 +31,8 @@ public:
     GameObject* LosePanel = nullptr;
     GameObject* GameInform = nullptr;
     Text* scoreGameResultText = nullptr;
+    GameObject* shareButton = nullptr;  // daily runs only
+    Text* shareResultText = nullptr;
     Text* coinGameResultText = nullptr;
     int32_t countScoreResult = 0;
     int32_t countCoinsResult = 0;
@@ -60,6 +62,7 @@ public:
     void GoToMM();
     void ReloadLevelWithAD();
     void GoToMMWithAD();
+    void Share();  // the lost daily run's recording, for a friend to verify
     void ShakeCamera();
     void PlayUIoff();
     void PlayUIon();

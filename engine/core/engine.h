@@ -78,6 +78,8 @@ public:
     // The data folder's files beside the store (none: the game keeps no files).
     FileSystem* files = nullptr;
     std::filesystem::path dataFolder;
+    // Hands a file to the player (the page's share sheet); empty: written into the data folder.
+    std::function<std::string(const std::string& name, const std::string& text)> fileSharer;
 
 private:
     const InputFrame* frameInput_ = nullptr;  // while a frame runs

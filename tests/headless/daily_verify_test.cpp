@@ -168,6 +168,23 @@ TEST_F(DailyVerifyTest, ARecordingVerifiesToTheRunItRecorded) {
     EXPECT_EQ(verified.value("digest", "").size(), 16u);
 }
 
+// The lose panel of a daily run (of none other) offers Share: the file it writes verifies to the run.
+TEST_F(DailyVerifyTest, ShareWritesTheDailyRunsRecordingThatVerifiesToItsScore) {
+    const std::string clock = " --ad-fill never --clock 2026-12-25T10:00:00 --data-dir " + Data("share");
+    ASSERT_EQ(Run("--headless --frames 1 --scene MainMenu_Scene" + clock), 0);
+    const std::string share = File("share-run", "0.5 click Daily\n1.5 swipe left\n20 click Share\n");
+    ASSERT_EQ(Run("--headless --frames 1300 --scene MainMenu_Scene --input " + share + clock), 0) << err;
+    const nlohmann::json run = nlohmann::json::parse(out, nullptr, false);
+    const std::string told = run.value("share_result", "");
+    const std::string prefix = "Saved as ";
+    ASSERT_EQ(told.rfind(prefix, 0), 0u) << out;
+    ASSERT_EQ(Run("--verify '" + told.substr(prefix.size()) + "'"), 0) << err;
+    EXPECT_EQ(nlohmann::json::parse(out).value("score", -1), run.value("score", -2));
+    const std::string ordinary = File("ordinary", "0.5 click GO\n20 click Share\n");
+    ASSERT_EQ(Run("--headless --frames 1300 --scene MainMenu_Scene --input " + ordinary + clock), 0) << err;
+    EXPECT_NE(err.find("no shown button named \"Share\""), std::string::npos) << err;
+}
+
 TEST_F(DailyVerifyTest, ADamagedFileOrOneThatIsNoRecordingEndsWithStatus2) {
     const struct {
         const char* name;
