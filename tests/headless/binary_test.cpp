@@ -1,15 +1,14 @@
 // The built simulator as a user runs it: a short headless session prints a one-line JSON
 // summary; a wrong option or a wrong script line ends with status 2 and says what is wrong.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
+#include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace rr {
@@ -20,16 +19,15 @@ protected:
     void SetUp() override { ASSERT_TRUE(std::filesystem::exists(RR_BINARY)) << RR_BINARY << " is not built"; }
     // Runs the binary with `args`; returns its exit status (-1 when it did not exit normally).
     int Run(const std::string& args) {
-        const std::string command = "'" + std::string(RR_BINARY) + "' " + args + " >'" +
-                                    (temp.Path() / "out").string() + "' 2>'" + (temp.Path() / "err").string() + "'";
-        const int status = std::system(command.c_str());
-        out = ReadText(temp.Path() / "out");
-        err = ReadText(temp.Path() / "err");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const int status = program.Run(RR_BINARY, args, temp.Path());
+        out = program.out;
+        err = program.err;
+        return status;
     }
     std::string DataDir() const { return "'" + (temp.Path() / "data").string() + "'"; }
 
     TempFolder temp;
+    ProgramRun program;
     std::string out, err;
 };
 

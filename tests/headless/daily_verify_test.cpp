@@ -5,15 +5,14 @@
 // replays under --verify to the run it recorded, and a damaged file or one that is no
 // recording ends with status 2 and a message.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace rr {
@@ -22,12 +21,10 @@ namespace {
 class DailyVerifyTest : public ::testing::Test {
 public:
     int Run(const std::string& args) {
-        const std::string command = "'" + std::string(RR_BINARY) + "' " + args + " >'" +
-                                    (temp.Path() / "out").string() + "' 2>'" + (temp.Path() / "err").string() + "'";
-        const int status = std::system(command.c_str());
-        out = ReadText(temp.Path() / "out");
-        err = ReadText(temp.Path() / "err");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const int status = program.Run(RR_BINARY, args, temp.Path());
+        out = program.out;
+        err = program.err;
+        return status;
     }
     std::string File(const std::string& name, const std::string& text) {
         const std::filesystem::path p = temp.Path() / name;
@@ -46,6 +43,7 @@ public:
     }
 
     TempFolder temp;
+    ProgramRun program;
     std::string out, err;
 };
 
