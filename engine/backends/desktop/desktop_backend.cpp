@@ -15,6 +15,7 @@
 #include "engine/core/engine.h"
 #include "engine/session/input_player.h"
 #include "engine/session/input_recorder.h"
+#include "engine/session/refresh_snap.h"
 #include "engine/session/session.h"
 #include "platform/engine_settings.h"
 
@@ -96,14 +97,13 @@ int RunDesktop(const DesktopOptions& options) {
             frame.keysDown.insert(frame.keysDown.end(), live.keysDown.begin(), live.keysDown.end());
             frame.focusLost = live.focusLost;
             frame.focusGained = live.focusGained;
-            dt = frames == 0 ? 1.0f / 60.0f : static_cast<float>(frameStart - last);
+            dt = frames == 0 ? 1.0f / 60.0f : SnapToRefresh(static_cast<float>(frameStart - last));
         } else if (scripted) {
             frame = player.Next(clock);
             dt = player.frameSeconds();
         } else {
             frame = live;
-            dt = static_cast<float>(frameStart - last);
-            if (frames == 0) dt = 1.0f / 60.0f;
+            dt = frames == 0 ? 1.0f / 60.0f : SnapToRefresh(static_cast<float>(frameStart - last));
         }
         if (frames > 0) renderer.CountFrameTime(static_cast<float>(frameStart - last));
         last = frameStart;

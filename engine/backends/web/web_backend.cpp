@@ -17,6 +17,7 @@
 #include "engine/core/browser_address.h"
 #include "engine/core/engine.h"
 #include "engine/core/handheld_motor.h"
+#include "engine/session/refresh_snap.h"
 #include "engine/session/session.h"
 #include "engine/session/session_summary.h"
 #include "platform/engine_object.h"
@@ -146,8 +147,9 @@ void Frame() {
     const double now = emscripten_get_now() / 1000.0;
     const glm::ivec2 size = g.canvas.Fit();
     InputFrame frame = g.input->Take();
-    const float dt = g.frames == 0 ? 1.0f / 60.0f : static_cast<float>(now - g.last);
-    if (g.frames > 0) g.renderer.CountFrameTime(dt);
+    const float measured = g.frames == 0 ? 1.0f / 60.0f : static_cast<float>(now - g.last);
+    if (g.frames > 0) g.renderer.CountFrameTime(measured);
+    const float dt = SnapToRefresh(measured);
     g.last = now;
     for (Key k : frame.keysDown)
         if (k == Key::F3) g.renderer.debugView = !g.renderer.debugView;
