@@ -4,6 +4,7 @@
 #include "frontend/settings_panel_mm.h"
 #include "frontend/store_counter.h"
 #include "platform/engine_audio.h"
+#include "platform/engine_random.h"
 #include "platform/engine_report.h"
 #include "platform/engine_scene.h"
 #include "platform/engine_store.h"
@@ -77,6 +78,7 @@ void MM_Manager::StartGame() {
     if (pressedGO) return;
     pressedGO = true;
     DailyRoad::SetPlaying("");
+    Random::Restore();  // Play draws on from the session's seed, whatever daily runs came between
     Time::SetTimeScale(1);
     SceneManager::LoadSceneAsync(SceneNames::kGame);
 }

@@ -77,6 +77,7 @@ void BuildGameScene(Scene& scene) {
     // A daily run lays the date's world, and is kept as its recording from here.
     const std::string daily = DailyRoad::Playing();
     if (!daily.empty()) {
+        Random::SetAside();
         Random::InitState(DailyRoad::SeedOf(daily));
         RunRecording::Begin(SceneNames::kGame, daily);
     }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,7 @@ public:
     PrefStore& store;
     TimeState time;
     RandomSource random;
+    std::optional<RandomSource> randomAside;  // the game's own stream while a daily run draws
     ObjectLifecycle lifecycle;
     RoutineScheduler routines{time};
     SceneLoader loader;

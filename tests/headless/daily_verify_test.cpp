@@ -83,6 +83,15 @@ TEST_F(DailyVerifyTest, TheMenusDailyControlStartsTodaysRunAndTheMenuShowsTheDay
     ASSERT_EQ(
         Run("--headless --frames 5 --scene MainMenu_Scene --clock 2026-12-26T10:00:00 --data-dir " + Data("menu")), 0);
     EXPECT_EQ(nlohmann::json::parse(out).value("menu_daily_score", ""), "000000");
+    // Play after a daily run is the ordinary run of the session's seed.
+    const std::string play = File("play", "0.5 click Daily\n20 click LoseMenuButton\n24 click GO\n");
+    ASSERT_EQ(Run("--headless --frames 1600 --seed 42 --scene MainMenu_Scene --ad-fill never --input " + play + clock),
+              0)
+        << err;
+    const nlohmann::json ordinary = nlohmann::json::parse(out, nullptr, false);
+    EXPECT_EQ(ordinary.value("scene", ""), "Game_Scene");
+    EXPECT_EQ(ordinary.value("seed", -1), 42);
+    EXPECT_FALSE(ordinary.contains("daily"));
 }
 
 // A daily run from the menu, lost (or not) and left for the menu: its summary.
