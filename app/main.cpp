@@ -9,6 +9,7 @@
 #include "content/content_table.h"
 #include "content/scene_table.h"
 #include "engine/backends/headless/headless_backend.h"
+#include "engine/backends/headless/run_verifier.h"
 #include "engine/session/command_line.h"
 #ifdef RR_HAS_DESKTOP
 #include "engine/backends/desktop/desktop_backend.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     if (!cl.headless) sounds = rr::StartSoundSynthesis();
 #endif
     rr::RegisterContent();
+    if (!cl.verifyPath.empty()) return rr::RunVerify(cl.verifyPath);
     rr::Autopilot autopilot(*rr::Autopilot::SkillNamed(cl.autoplaySkill), cl.run.seed);
     if (cl.autoplay) {
         cl.run.autoplay = [&autopilot](bool busy) { return autopilot.Next(busy); };

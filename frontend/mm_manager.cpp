@@ -3,10 +3,12 @@
 #include "frontend/settings_panel_mm.h"
 #include "frontend/store_counter.h"
 #include "platform/engine_audio.h"
+#include "platform/engine_random.h"
 #include "platform/engine_report.h"
 #include "platform/engine_scene.h"
 #include "platform/engine_store.h"
 #include "platform/engine_time.h"
+#include "run/daily_road.h"
 #include "vocabulary/pref_keys.h"
 #include "vocabulary/scene_names.h"
 
@@ -30,6 +32,9 @@ void MM_Manager::HighScoreInform() {
     if (highScoreText)
         highScoreText->text =
             FormatSixDigits(store.HasKey(PrefKeys::kHighScore) ? store.GetInt(PrefKeys::kHighScore) : 0);
+    // A best of another day reads as none: the daily road is new each day.
+    const bool today = store.GetString(PrefKeys::kDailyBestDate) == DailyRoad::Today();
+    if (dailyScoreText) dailyScoreText->text = FormatSixDigits(today ? store.GetInt(PrefKeys::kDailyBestScore) : 0);
 }
 
 void MM_Manager::CheckAudio() {
@@ -55,7 +60,7 @@ void MM_Manager::OpenRatePanel() {
 
 void MM_Manager::Turn_ON_or_OFF_Buttons() {
     buttonsON = !buttonsON;
-    for (GameObject* control : {GO, Store, Audio, Prize}) Show(control, buttonsON);
+    for (GameObject* control : {GO, Daily, Store, Audio, Prize}) Show(control, buttonsON);
 }
 
 void MM_Manager::OpenOrCloseShop() {
@@ -72,6 +77,16 @@ void MM_Manager::PlayersPrize() {
 void MM_Manager::StartGame() {
     if (pressedGO) return;
     pressedGO = true;
+    DailyRoad::SetPlaying("");
+    Random::Restore();  // Play draws on from the session's seed, whatever daily runs came between
+    Time::SetTimeScale(1);
+    SceneManager::LoadSceneAsync(SceneNames::kGame);
+}
+
+void MM_Manager::StartDaily() {
+    if (pressedGO) return;
+    pressedGO = true;
+    DailyRoad::SetPlaying(DailyRoad::Today());
     Time::SetTimeScale(1);
     SceneManager::LoadSceneAsync(SceneNames::kGame);
 }
@@ -81,6 +96,7 @@ void MM_Manager::Report(rr::Report& report) const {
     report.Set("menu_buttons_shown", buttonsON);
     report.Set("shop_open", shopOpen);
     if (highScoreText) report.Set("menu_high_score", highScoreText->text);
+    if (dailyScoreText) report.Set("menu_daily_score", dailyScoreText->text);
     if (numberOfCoinsText) report.Set("menu_coins", numberOfCoinsText->text);
 }
 

@@ -13,6 +13,7 @@ namespace rr {
 class MM_Manager : public Component {
 public:
     Text* highScoreText = nullptr;
+    Text* dailyScoreText = nullptr;  // today's best daily score
     Text* numberOfCoinsText = nullptr;
     bool soundOn = true;
     GameObject* button_Sound = nullptr;
@@ -24,6 +25,7 @@ public:
     int32_t whenOpenRatePanel = 3;
     GameObject* RatePanel = nullptr;
     GameObject* GO = nullptr;
+    GameObject* Daily = nullptr;
     GameObject* Store = nullptr;
     GameObject* Audio = nullptr;
     GameObject* Prize = nullptr;
@@ -41,6 +43,7 @@ public:
     void OpenOrCloseShop();
     void PlayersPrize();
     void StartGame();
+    void StartDaily();  // today's daily road
 
     void Report(rr::Report& report) const override;
 

@@ -90,6 +90,11 @@ void SettingsPanel_MM::NextGraphics() {
     Refresh();
 }
 
+void SettingsPanel_MM::GhostOnOff() {
+    Prefs().SetInt(PrefKeys::kGhost, PlayerSettings::Ghost() ? 0 : 1);
+    Refresh();
+}
+
 void SettingsPanel_MM::Refresh() {
     if (musicBar) musicBar->value = BarValue(Level(PrefKeys::kMusicVolume, kDefaultMusicDb));
     if (effectsBar) effectsBar->value = BarValue(Level(PrefKeys::kEffectsVolume, kDefaultEffectsDb));
@@ -98,6 +103,7 @@ void SettingsPanel_MM::Refresh() {
     if (reducedMotionText) reducedMotionText->text = PlayerSettings::ReducedMotion() ? "On" : "Off";
     if (highContrastText) highContrastText->text = PlayerSettings::HighContrast() ? "On" : "Off";
     if (graphicsText) graphicsText->text = GraphicsCaption(GraphicsQuality());
+    if (ghostText) ghostText->text = PlayerSettings::Ghost() ? "On" : "Off";
 }
 
 }  // namespace rr

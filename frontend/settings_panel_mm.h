@@ -25,6 +25,7 @@ public:
     Text* reducedMotionText = nullptr;
     Text* highContrastText = nullptr;
     Text* graphicsText = nullptr;
+    Text* ghostText = nullptr;
     bool settingsOpen = false;
 
     static constexpr int32_t kDefaultMusicDb = 1;
@@ -47,6 +48,7 @@ public:
     void ReducedMotionOnOff();
     void HighContrastOnOff();
     void NextGraphics();  // auto, sharp, fast, auto...
+    void GhostOnOff();
 
     // The stored levels, held to the panel's range whatever the store holds.
     static float MusicDecibels();

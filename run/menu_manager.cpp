@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/engine_random.h"
+#include "platform/engine_report.h"
 #include "platform/engine_scene.h"
 #include "platform/engine_store.h"
 #include "platform/engine_time.h"
+#include "platform/run_recording.h"
 #include "run/admob_script_game_scene.h"
 #include "run/admob_wheel_fortune.h"
+#include "run/daily_ghost.h"
+#include "run/daily_road.h"
 #include "run/sound_game_scene.h"
 #include "run/ui_camera.h"
 #include "runner/player_movement.h"
@@ -35,6 +40,9 @@ void MenuManager::Start() {
     if (Transform* music = transform().GetChild(kMusicChild))
         music_source = music->gameObject().GetComponent<AudioSource>();
     Prefs().SetInt(PrefKeys::kCheckRockets, 0);
+    daily_ = DailyRoad::Playing();
+    startZ_ = player->transform().position().z;
+    seed_ = Random::CurrentSeed();
     StartRoutine(CheckTimePlayInGame());
     if (Transform* digit = ContinuePanel->transform().GetChild(kContinueDigitChild))
         continueNumbers = digit->gameObject().GetComponent<Text>();
@@ -105,12 +113,15 @@ Routine MenuManager::СontinueCycle() {
 void MenuManager::LosePanelOn() { StartRoutine(OpenLosePanel()); }
 
 Routine MenuManager::OpenLosePanel() {
+    // The loss ends a daily run's recording (once: the advert's return opens the panel again).
+    if (!daily_.empty() && recording_.empty()) recording_ = RunRecording::Finish();
     co_await Wait(0.2f);
     player->SetEnabled(false);
     co_await Wait(0.2f);
     PlayUIoff();
     co_await Wait(0.2f);
     LosePanel->SetActive(true);
+    if (shareButton) shareButton->SetActive(!recording_.empty());
     StartRoutine(CountScore());
     co_await Wait(0.2f);
     OpenFortuneButton->interactable = adMob_WheelFortune->IsInterstitialLoaded();
@@ -154,15 +165,36 @@ void MenuManager::SaveScoreAndCoins() {
     PrefStore& store = Prefs();
     const int32_t score = player->numberOfPlayScore;
     const int32_t coins = player->numberOfCoins;
+    // A daily run left from the pause panel ends its recording here.
+    if (!daily_.empty() && recording_.empty()) recording_ = RunRecording::Finish();
     // One batch: a crash between the two writes must not lose either.
     store.Batch([&] {
         if (!store.HasKey(PrefKeys::kHighScore) || store.GetInt(PrefKeys::kHighScore) < score)
             store.SetInt(PrefKeys::kHighScore, score);
+        // The run that holds the high score (the runner raises it as it goes) places the flag.
+        if (score > 0 && score >= store.GetInt(PrefKeys::kHighScore))
+            store.SetInt(PrefKeys::kBestDistance, RunMetres());
         if (store.HasKey(PrefKeys::kCoins))
             store.SetInt(PrefKeys::kCoins, SaturatingAdd(store.GetInt(PrefKeys::kCoins), coins));
         else
             store.SetInt(PrefKeys::kCoins, coins);
+        if (!daily_.empty()) SaveDailyBest(score);
     });
+}
+
+int32_t MenuManager::RunMetres() const {
+    const double metres = player->transform().position().z - startZ_;
+    return static_cast<int32_t>(std::clamp(metres, 0.0, static_cast<double>(INT32_MAX)));
+}
+
+// The best of the day the run was started on; a run begun before midnight counts for its day.
+void MenuManager::SaveDailyBest(int32_t score) {
+    PrefStore& store = Prefs();
+    const bool sameDay = store.GetString(PrefKeys::kDailyBestDate) == daily_;
+    if (sameDay && store.GetInt(PrefKeys::kDailyBestScore) >= score) return;
+    store.SetString(PrefKeys::kDailyBestDate, daily_);
+    store.SetInt(PrefKeys::kDailyBestScore, score);
+    DailyGhost::Save(daily_, recording_);
 }
 
 void MenuManager::Leave(const char* scene) {
@@ -197,6 +229,19 @@ Routine MenuManager::CheckTimePlayInGame() {
     co_await Wait(80);
     PrefStore& store = Prefs();
     store.SetInt(PrefKeys::kNumberForAds, store.GetInt(PrefKeys::kGamesShowAds));
+}
+
+void MenuManager::Share() {
+    if (recording_.empty()) return;
+    const std::string name = "roostrush-daily-" + daily_ + "-" + std::to_string(player->numberOfPlayScore) + ".rec";
+    const std::string told = RunRecording::Share(name, recording_);
+    if (shareResultText) shareResultText->text = told;
+}
+
+void MenuManager::Report(rr::Report& report) const {
+    report.Set("seed", static_cast<int64_t>(seed_));
+    if (!daily_.empty()) report.Set("daily", daily_);
+    if (shareResultText && !shareResultText->text.empty()) report.Set("share_result", shareResultText->text);
 }
 
 void MenuManager::ShakeCamera() {

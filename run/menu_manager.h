@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/engine_animator.h"
 #include "platform/engine_audio.h"
@@ -30,6 +31,8 @@ public:
     GameObject* LosePanel = nullptr;
     GameObject* GameInform = nullptr;
     Text* scoreGameResultText = nullptr;
+    GameObject* shareButton = nullptr;  // daily runs only
+    Text* shareResultText = nullptr;
     Text* coinGameResultText = nullptr;
     int32_t countScoreResult = 0;
     int32_t countCoinsResult = 0;
@@ -59,9 +62,14 @@ public:
     void GoToMM();
     void ReloadLevelWithAD();
     void GoToMMWithAD();
+    void Share();  // the lost daily run's recording, for a friend to verify
     void ShakeCamera();
     void PlayUIoff();
     void PlayUIon();
+    // The lost daily run as its recording; empty in an ordinary run.
+    const std::string& recording() const { return recording_; }
+
+    void Report(rr::Report& report) const override;
 
 protected:
     void Start() override;
@@ -74,8 +82,14 @@ private:
     Routine CountScore();
     Routine CountCoins();
     void Leave(const char* scene);
+    void SaveDailyBest(int32_t score);
+    int32_t RunMetres() const;
 
     bool saved_ = false;
+    std::string daily_;  // the daily run's date; empty in an ordinary run
+    uint64_t seed_ = 0;  // the world's
+    double startZ_ = 0;
+    std::string recording_;
     bool paused_ = false;  // from the pause until its countdown ends
     RoutineId countdown_;
 };

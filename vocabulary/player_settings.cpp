@@ -14,5 +14,6 @@ bool ReducedMotion() {
     return Flag(PrefKeys::kReducedMotion, Settings::GetNumber(Settings::kSystemReducedMotion, 0) == 1);
 }
 bool HighContrast() { return Flag(PrefKeys::kHighContrast, false); }
+bool Ghost() { return Flag(PrefKeys::kGhost, true); }
 
 }  // namespace rr::PlayerSettings

@@ -10,5 +10,6 @@ bool Vibration();      // the crash's buzz; absent = on
 bool LeftHanded();     // the in-run buttons on the left; absent = off
 bool ReducedMotion();  // no camera shake, no flash; absent = as the system asks
 bool HighContrast();   // obstacles told from the road by lightness; absent = off
+bool Ghost();          // the daily run's ghost shows; absent = on
 
 }  // namespace rr::PlayerSettings

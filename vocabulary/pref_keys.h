@@ -21,5 +21,11 @@ inline constexpr const char* kLeftHanded = "LeftHanded";          // 1 = in-run 
 inline constexpr const char* kReducedMotion = "ReducedMotion";    // 1 = no shake or flash; absent = the system's
 inline constexpr const char* kHighContrast = "HighContrast";      // 1 = obstacles told apart by lightness
 inline constexpr const char* kGraphics = "Graphics";              // 0 auto, 1 sharp, 2 fast (absent = auto)
+// The daily road.
+inline constexpr const char* kDailyBestScore = "DailyBestScore";  // best daily score of DailyBestDate
+inline constexpr const char* kDailyBestDate = "DailyBestDate";    // YYYY-MM-DD
+inline constexpr const char* kGhostDates = "DailyGhostDates";     // days with a ghost file, by commas
+inline constexpr const char* kBestDistance = "BestRunDistance";   // metres the HighScore run reached
+inline constexpr const char* kGhost = "Ghost";                    // 1 = the daily ghost shows (absent = on)
 
 }  // namespace rr::PrefKeys

@@ -7,6 +7,7 @@
 #include "content/models/clothing_models.h"
 #include "content/models/cook_model.h"
 #include "content/models/farm_road_model.h"
+#include "content/models/marker_models.h"
 #include "content/models/model_palette.h"
 #include "content/models/pickup_models.h"
 #include "content/models/scenery_models.h"
@@ -63,6 +64,7 @@ void RegisterModels() {
     ModelOptions standing;
     standing.anchor = ModelOptions::Anchor::Base;
     ModelLibrary::Register("big_cook", BuildBigCook, standing);
+    ModelLibrary::Register("best_flag", BuildBestFlag, standing);
     ModelLibrary::Register("glow", BuildGlow);
     ModelLibrary::Register("car_red", [] { return BuildCar(palette::kCarRed, false); });
     ModelLibrary::Register("car_red_lit", [] { return BuildCar(palette::kCarRed, true); });

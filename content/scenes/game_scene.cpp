@@ -4,9 +4,20 @@
 #include "content/templates/block_templates.h"
 #include "content/templates/clothing.h"
 #include "content/templates/road_blocks.h"
+#include "platform/engine_random.h"
+#include "platform/engine_render.h"
 #include "platform/engine_scene.h"
 #include "platform/engine_settings.h"
+#include "platform/engine_store.h"
+#include "platform/run_recording.h"
+#include "run/daily_ghost.h"
+#include "run/daily_road.h"
+#include "run/ghost_runner.h"
+#include "run/ghost_trail.h"
 #include "runner/player_movement.h"
+#include "vocabulary/player_settings.h"
+#include "vocabulary/pref_keys.h"
+#include "vocabulary/scene_names.h"
 #include "world/coin_spawner.h"
 #include "world/curved_world.h"
 #include "world/obs.h"
@@ -27,6 +38,31 @@ Template OneOf(BlockMap::Kind kind) {
     return maps.empty() ? Template{} : BlockTemplate(*maps.front());
 }
 
+// The ghost of the day's best daily run, when the settings show it and the day has one.
+void AddGhost(Scene& scene, const std::string& date) {
+    if (!PlayerSettings::Ghost()) return;
+    std::vector<DailyGhost::Pose> poses = DailyGhost::Load(date);
+    if (poses.empty()) return;
+    GameObject& ghost = scene.CreateObject("Ghost");
+    ghost.transform().SetPosition(poses.front().position);
+    ghost.AddComponent<GhostRunner>().poses = std::move(poses);
+    auto& look = ghost.CreateChild("GhostChicken").AddComponent<SkinnedMeshRenderer>();
+    look.model = "chicken";
+    look.tint = {0.75f, 0.9f, 1.0f, 0.4f};
+    look.castsShadow = false;
+}
+
+// A flag on the road where the best run ended (an ordinary run's marker to beat).
+void AddBestFlag(Scene& scene, double z0) {
+    const int32_t metres = Prefs().GetInt(PrefKeys::kBestDistance, 0);
+    if (metres <= 0) return;
+    GameObject& flag = scene.CreateObject("BestFlag");
+    flag.transform().SetPosition({3.4, 0, z0 + metres});
+    auto& look = flag.AddComponent<MeshRenderer>();
+    look.model = "best_flag";
+    look.size = {1.5f, 4.6f, 0.3f};
+}
+
 // The block the spawner starts from, made in place as a copy would be.
 GameObject& StartBlock(GameObject& spawner, const Template& tmpl, double z) {
     GameObject& block = spawner.CreateChild(tmpl.name);
@@ -37,8 +73,21 @@ GameObject& StartBlock(GameObject& spawner, const Template& tmpl, double z) {
 
 // The game scene; on the first run the obstacles begin with the lesson after the tutorial.
 void BuildGameScene(Scene& scene, bool firstRun) {
+    // A daily run lays the date's world, and is kept as its recording from here.
+    const std::string daily = DailyRoad::Playing();
+    if (!daily.empty()) {
+        Random::SetAside();
+        Random::InitState(DailyRoad::SeedOf(daily));
+        RunRecording::Begin(SceneNames::kGame, daily);
+    }
     const double z0 = Settings::GetNumber("track.origin_z", 0);
     PlayerMovement& player = *BuildRunRig(scene, z0).player;
+    if (!daily.empty()) {
+        player.gameObject().AddComponent<GhostTrail>().player = &player;
+        AddGhost(scene, daily);
+    } else {
+        AddBestFlag(scene, z0);
+    }
     AddRunnerClothes(player.gameObject());
     Transform& chicken = player.transform();
 

@@ -103,9 +103,12 @@ void BuildMenuCanvas(MM_Manager& manager, GameObject& canvas) {
     ScaleIn(*canvas.FindInChildren("Title"), 0.9f);
     ScaleIn(*canvas.FindInChildren("Subtitle"), 1.05f);
 
-    GameObject& best = ui::Panel(canvas, "BestBadge", {{0, 1}, {40, -40}, {400, 150}, {0, 1}}, style::kBadge);
-    ui::Label(best, "BestLabel", {{0.5f, 1}, {0, -36}, {360, 50}}, "BEST", 40, style::kGold);
-    manager.highScoreText = &ui::Label(best, "highScoreText", {{0.5f, 0}, {0, 50}, {380, 80}}, "000000", 72);
+    // The all-time best and, beside it, today's best on the daily road.
+    GameObject& best = ui::Panel(canvas, "BestBadge", {{0, 1}, {40, -40}, {600, 150}, {0, 1}}, style::kBadge);
+    ui::Label(best, "BestLabel", {{0.25f, 1}, {0, -36}, {280, 50}}, "BEST", 40, style::kGold);
+    manager.highScoreText = &ui::Label(best, "highScoreText", {{0.25f, 0}, {0, 50}, {290, 80}}, "000000", 60);
+    ui::Label(best, "DailyLabel", {{0.75f, 1}, {0, -36}, {280, 50}}, "TODAY", 40, style::kGold);
+    manager.dailyScoreText = &ui::Label(best, "dailyScoreText", {{0.75f, 0}, {0, 50}, {290, 80}}, "000000", 60);
     ScaleIn(best, 0.3f);
 
     GameObject& bank = ui::Panel(canvas, "CoinBadge", {{1, 1}, {-40, -40}, {360, 150}, {1, 1}}, style::kBadge);
@@ -129,6 +132,11 @@ void BuildMenuCanvas(MM_Manager& manager, GameObject& canvas) {
                       manager.StartGame();
                   }).gameObject();
     ScaleIn(*manager.GO, 1.0f);
+    manager.Daily =
+        &ui::MakeButton(canvas, "Daily", {{0.5f, 0}, {0, 620}, {560, 150}}, "DAILY ROAD", style::kOrange, [&manager] {
+             manager.StartDaily();
+         }).gameObject();
+    ScaleIn(*manager.Daily, 0.95f);
     manager.Store =
         &ui::MakeButton(canvas, "Store", {{0.5f, 0}, {0, 150}, {560, 150}}, "WARDROBE", style::kBlue, [&manager] {
              manager.OpenOrCloseShop();

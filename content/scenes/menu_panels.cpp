@@ -104,6 +104,7 @@ GameObject& BuildSettingsPanel(Scene& scene, MM_Manager& manager, Button& opener
     settings.reducedMotionText = toggle("Reduced motion", "ReducedMotionOnOff", &SettingsPanel_MM::ReducedMotionOnOff);
     settings.highContrastText = toggle("High contrast", "HighContrastOnOff", &SettingsPanel_MM::HighContrastOnOff);
     settings.graphicsText = toggle("Graphics", "GraphicsNext", &SettingsPanel_MM::NextGraphics);
+    settings.ghostText = toggle("Ghost", "GhostOnOff", &SettingsPanel_MM::GhostOnOff);
     ui::MakeButton(*card, "OpenOrCloseSettings", {{0.5f, 0}, {0, 130}, {520, 160}}, "DONE", style::kGreen,
                    [&settings] { settings.OpenOrCloseSettings(); });
     card->GetComponent<UiRect>()->size.y = kTop + kRowPitch * static_cast<float>(rows) + 190;

@@ -189,6 +189,12 @@ void BuildRunInterface(GameObject& canvasObject, MenuManager& m, PlayerMovement&
     m.OpenFortuneButton = &ui::MakeButton(lose, "FortuneButton", {{0.5f, 0.5f}, {0, -640}, {640, 170}},
                                           "Spin the wheel", kButtonBlue, [&wheel] { wheel.ShowInterstitialAd(); });
     m.OpenFortuneButton->interactable = false;  // until the panel has asked the wheel advert
+    // A daily run's recording, for a friend to check with --verify.
+    m.shareButton = &ui::MakeButton(lose, "Share", {{0.5f, 0.5f}, {0, -850}, {640, 150}}, "Share", kButtonGreen, [&m] {
+                         m.Share();
+                     }).gameObject();
+    m.shareButton->SetActive(false);
+    m.shareResultText = &ui::Label(lose, "ShareResult", {{0.5f, 0.5f}, {0, -80}, {1000, 70}}, "", 36);
     m.LosePanel = &lose;
     lose.SetActive(false);
 }

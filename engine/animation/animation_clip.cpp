@@ -5,13 +5,15 @@
 #include <cmath>
 
 #include "platform/log.h"
+#include "platform/portable_math.h"
 
 namespace rr {
 
 namespace {
 
 BonePose Blend(const AnimationKey& a, const AnimationKey& b, float u) {
-    return {glm::mix(a.position, b.position, u), glm::slerp(a.rotation, b.rotation, u), glm::mix(a.scale, b.scale, u)};
+    return {glm::mix(a.position, b.position, u), PortableMath::Slerp(a.rotation, b.rotation, u),
+            glm::mix(a.scale, b.scale, u)};
 }
 
 BonePose PoseOf(const AnimationKey& k) { return {k.position, k.rotation, k.scale}; }
@@ -19,7 +21,8 @@ BonePose PoseOf(const AnimationKey& k) { return {k.position, k.rotation, k.scale
 // The order Transform::SetLocalEulerAngles uses: roll about z, then pitch about x, then heading.
 glm::quat FromEulerDegrees(const Vec3& degrees) {
     const Vec3 r = glm::radians(degrees);
-    return glm::angleAxis(r.y, Vec3(0, 1, 0)) * glm::angleAxis(r.x, Vec3(1, 0, 0)) * glm::angleAxis(r.z, Vec3(0, 0, 1));
+    return PortableMath::AngleAxis(r.y, Vec3(0, 1, 0)) * PortableMath::AngleAxis(r.x, Vec3(1, 0, 0)) *
+           PortableMath::AngleAxis(r.z, Vec3(0, 0, 1));
 }
 
 }  // namespace

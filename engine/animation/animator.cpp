@@ -9,6 +9,7 @@
 #include "platform/engine_animator.h"
 #include "platform/engine_time.h"
 #include "platform/log.h"
+#include "platform/portable_math.h"
 
 namespace rr {
 
@@ -178,7 +179,7 @@ void Animator::ApplyPose() {
         if (!b.animated || !o) continue;
         Pose p = b.target;
         if (w < 1)
-            p = {glm::mix(b.from.offset, p.offset, w), glm::slerp(b.from.rotation, p.rotation, w),
+            p = {glm::mix(b.from.offset, p.offset, w), PortableMath::Slerp(b.from.rotation, p.rotation, w),
                  glm::mix(b.from.scale, p.scale, static_cast<float>(w))};
         Transform& t = o->transform();
         t.SetLocalPosition(b.rest + p.offset);

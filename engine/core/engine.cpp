@@ -30,7 +30,15 @@ void Engine::ReplaceScene(std::unique_ptr<Scene> next) {
     tweens.Clear();
 }
 
+void Engine::BeginRunRecording(const std::string& sceneName, const std::string& daily) {
+    runRecording.Begin(random.seed(), sceneName, screenSize, daily);
+    if (frameInput_) runRecording.Record(frameSeconds_, *frameInput_);
+}
+
 void Engine::RunFrame(float realSeconds, const InputFrame& frameInput) {
+    runRecording.Record(realSeconds, frameInput);
+    frameInput_ = &frameInput;
+    frameSeconds_ = realSeconds;
     // 1. Input and the clock. An advert on screen takes every press for itself.
     time.Advance(realSeconds);
     localClock.Tick(time.unscaledDeltaTime, frameInput.clockShift);
@@ -53,6 +61,7 @@ void Engine::RunFrame(float realSeconds, const InputFrame& frameInput) {
     routines.ResumeEndOfFrame();
     lifecycle.FlushDestroyed();
     audio.EndFrame();
+    frameInput_ = nullptr;
 }
 
 PrefStore& Prefs() { return Engine::Get().store; }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/ads/ad_network.h"
 #include "engine/audio/audio_system.h"
 #include "engine/base/input_frame.h"
+#include "engine/base/input_recorder.h"
 #include "engine/base/random_source.h"
 #include "engine/core/local_clock.h"
 #include "engine/core/object_lifecycle.h"
@@ -21,6 +23,7 @@
 #include "engine/core/scene_loader.h"
 #include "engine/core/time_state.h"
 #include "engine/physics/physics_binding.h"
+#include "engine/store/file_system.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/ui_events.h"
 #include "platform/engine_scene.h"
@@ -57,11 +60,14 @@ public:
     const std::vector<GizmoRay>& CollectGizmos();
     void AddGizmoRay(const GizmoRay& ray) { gizmoRays_.push_back(ray); }
     void ReplaceScene(std::unique_ptr<Scene> next);
+    // Records the run the game keeps (a daily run) from the frame this is called in.
+    void BeginRunRecording(const std::string& sceneName, const std::string& daily);
 
     Vec2 screenSize{1080, 1920};
     PrefStore& store;
     TimeState time;
     RandomSource random;
+    std::optional<RandomSource> randomAside;  // the game's own stream while a daily run draws
     RoutineScheduler routines{time};
     ObjectLifecycle lifecycle{routines};
     SceneLoader loader;
@@ -76,9 +82,17 @@ public:
     // Every address the game asked to open, in order; the backend's opener (if any) opens them.
     std::vector<std::string> openedAddresses;
     std::function<void(const std::string&)> addressOpener;
+    InputRecorder runRecording;
+    // The data folder's files beside the store (none: the game keeps no files).
+    FileSystem* files = nullptr;
+    std::filesystem::path dataFolder;
+    // Hands a file to the player (the page's share sheet); empty: written into the data folder.
+    std::function<std::string(const std::string& name, const std::string& text)> fileSharer;
 
 private:
     static inline Engine* current_ = nullptr;
+    const InputFrame* frameInput_ = nullptr;  // while a frame runs
+    float frameSeconds_ = 0;
     std::unique_ptr<Scene> scene_;
     std::vector<GizmoRay> gizmoRays_;
 };

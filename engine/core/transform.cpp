@@ -7,6 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "platform/engine_object.h"
+#include "platform/portable_math.h"
 
 namespace rr {
 
@@ -16,18 +17,18 @@ namespace {
 // the whole turn and the pitch stays within a quarter turn either way.
 DQuat FromEulerDegrees(const Vec3& deg) {
     const glm::dvec3 r = glm::radians(glm::dvec3(deg));
-    return glm::angleAxis(r.y, glm::dvec3(0, 1, 0)) * glm::angleAxis(r.x, glm::dvec3(1, 0, 0)) *
-           glm::angleAxis(r.z, glm::dvec3(0, 0, 1));
+    return PortableMath::AngleAxis(r.y, glm::dvec3(0, 1, 0)) * PortableMath::AngleAxis(r.x, glm::dvec3(1, 0, 0)) *
+           PortableMath::AngleAxis(r.z, glm::dvec3(0, 0, 1));
 }
 Vec3 ToEulerDegrees(const DQuat& q) {
     const glm::dmat3 m = glm::mat3_cast(q);  // m[column][row]
     const double sinPitch = std::clamp(-m[2][1], -1.0, 1.0);
-    glm::dvec3 e{std::asin(sinPitch), 0, 0};
+    glm::dvec3 e{PortableMath::Asin(sinPitch), 0, 0};
     if (std::abs(sinPitch) < 1 - 1e-12) {
-        e.y = std::atan2(m[2][0], m[2][2]);
-        e.z = std::atan2(m[0][1], m[1][1]);
+        e.y = PortableMath::Atan2(m[2][0], m[2][2]);
+        e.z = PortableMath::Atan2(m[0][1], m[1][1]);
     } else {
-        e.y = std::atan2(-m[0][2], m[0][0]);  // straight up or down: the roll is folded into the heading
+        e.y = PortableMath::Atan2(-m[0][2], m[0][0]);  // straight up or down: the roll is folded into the heading
     }
     e = glm::degrees(e);
     for (int i = 0; i < 3; ++i) {

@@ -74,6 +74,7 @@ const Option kOptions[] = {
     {"--set", "KEY=VALUE", "KEY=VALUE, a number there finite", TakeSetting},
     {"--screenshot", "FILE", "", [](CommandLine& cl, const std::string& v) { return cl.screenshotPath = v, true; }},
     {"--record", "FILE", "", [](CommandLine& cl, const std::string& v) { return cl.recordPath = v, true; }},
+    {"--verify", "FILE", "", [](CommandLine& cl, const std::string& v) { return cl.verifyPath = v, true; }},
     {"--autoplay", nullptr, "", [](CommandLine& cl, const std::string&) { return cl.autoplay = true; }},
     {"--autoplay-skill", "new|casual|expert", "new, casual or expert",
      [](CommandLine& cl, const std::string& v) {

@@ -17,6 +17,7 @@ struct CommandLine {
     RunOptions run;                        // also what the desktop game starts from
     std::string screenshotPath;            // desktop: render --frames frames and write a PNG
     std::string recordPath;                // write the session as an input script
+    std::string verifyPath;                // replay this recording headless and print its result
     bool framesGiven = false;
     bool screenGiven = false;
 

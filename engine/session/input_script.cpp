@@ -116,6 +116,22 @@ std::string ParseSessionLine(const std::string& name, std::istringstream& in, In
         out->scene = v;
         return v.empty() ? "scene needs a NAME" : "";
     }
+    if (name == "daily") {
+        out->daily = v;
+        return IsDate(v) ? "" : "daily needs a date YYYY-MM-DD";
+    }
+    if (name == "pose") {
+        double x = 0, y = 0, z = 0;
+        std::string wy, wz;
+        in >> wy >> wz;
+        return ParseNumber(v, &x) && ParseNumber(wy, &y) && ParseNumber(wz, &z) ? "" : "pose needs X Y Z";
+    }
+    if (name == "end") {
+        double n = 0;
+        const bool whole = ParseNumber(v, &n) && n >= 0 && n == std::floor(n) && n <= 1e9;
+        out->endFrames = whole ? static_cast<long long>(n) : -1;
+        return whole ? "" : "end needs a whole number of frames";
+    }
     return ParseScreen(v, &out->screen) ? "" : "screen needs WIDTHxHEIGHT in pixels";
 }
 
@@ -142,7 +158,8 @@ bool InputScript::Parse(const std::string& text, const std::string& source, Inpu
             std::string name;
             if (!(in >> name)) {
                 what = "an event must follow the time";
-            } else if (name == "seed" || name == "scene" || name == "screen") {
+            } else if (name == "seed" || name == "scene" || name == "screen" || name == "daily" || name == "end" ||
+                       name == "pose") {
                 what = ParseSessionLine(name, in, out);
                 std::string extra;
                 if (what.empty() && (in >> extra)) what = "unexpected " + Quoted(extra);

@@ -9,6 +9,10 @@
 //   clock +SECONDS | clock -SECONDS               the local wall clock jumps (set back when negative)
 //   seed N | scene NAME | screen WxH              (recordings, at time 0) the session's random seed,
 //                                                 first scene and screen size
+//   daily YYYY-MM-DD                              (recordings) the run is that date's daily run
+//   end N                                         (recordings) the recording ends after N frames
+//   pose X Y Z                                    (daily recordings) where the chicken was at that
+//                                                 time of the run's game time; replays skip it
 #pragma once
 
 #include <cstdint>
@@ -52,8 +56,10 @@ struct InputScript {
     std::vector<ScriptEvent> events;  // in time order, stable for equal times
     bool hasSeed = false;             // a recording names the seed, scene and screen it was played with
     uint64_t seed = 0;
-    std::string scene;  // empty: none named
-    Vec2 screen{0, 0};  // zero: none named
+    std::string scene;         // empty: none named
+    Vec2 screen{0, 0};         // zero: none named
+    std::string daily;         // the daily run's date; empty: an ordinary session
+    long long endFrames = -1;  // a recording's length in frames; negative: none given
 
     // Parses script text; on a fault returns false and sets `error` to "NAME:LINE: what".
     static bool Parse(const std::string& text, const std::string& name, InputScript* out, std::string* error);

@@ -7,6 +7,8 @@
 #include "engine/session/session_values.h"
 #include "engine/store/file_store.h"
 #include "platform/engine_scene.h"
+#include "platform/engine_settings.h"
+#include "platform/run_recording.h"
 
 namespace rr {
 
@@ -33,6 +35,9 @@ PrefStore& Session::store() { return *store_; }
 bool Session::Start(Engine& engine, Vec2 screen) const {
     engine.screenSize = screen;
     engine.localClock.Set(options_.clockGiven ? options_.clockTicks : SystemLocalTicks());
+    engine.files = &files_;
+    engine.dataFolder = DataFolder(options_.dataDir);
+    if (!script_.daily.empty()) Settings::Set(RunRecording::kDailySetting, script_.daily);
     return engine.loader.LoadNow(engine, scene());
 }
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/local_clock.h"
+
 namespace rr {
 
 bool ParseNumber(const std::string& text, double* out) {
@@ -31,6 +33,11 @@ bool ParseSeed(const std::string& text, uint64_t* out) {
     if (text.empty() || *end != '\0' || text[0] == '-' || errno == ERANGE) return false;
     *out = seed;
     return true;
+}
+
+bool IsDate(const std::string& text) {
+    uint64_t ticks = 0;
+    return text.size() == 10 && LocalClock::Parse(text + "T00:00:00", &ticks);
 }
 
 bool ParseScreen(const std::string& text, Vec2* out) {

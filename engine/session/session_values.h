@@ -18,6 +18,8 @@ bool ParseFrameSeconds(const std::string& text, float* out);
 bool ParseSeed(const std::string& text, uint64_t* out);
 // WIDTHxHEIGHT, each from 64 to 16384 pixels.
 bool ParseScreen(const std::string& text, Vec2* out);
+// A calendar date YYYY-MM-DD from 0001-01-01 to 9999-12-31.
+bool IsDate(const std::string& text);
 // `text` in double quotes with quotes, backslashes, control and non-ASCII bytes escaped, so
 // what a shared file holds cannot drive the terminal that shows the message; at most its first
 // 200 bytes, then its length.

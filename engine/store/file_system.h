@@ -43,7 +43,8 @@ public:
     virtual std::string Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     // Puts the folder's names (renames, new files) on the disk.
     virtual std::string FlushFolder(const std::filesystem::path& folder) = 0;
-    virtual void Remove(const std::filesystem::path& file) = 0;
+    // Removes the file; a missing one is no failure.
+    virtual std::string Remove(const std::filesystem::path& file) = 0;
     // A name next to `file` for a temporary copy, unique to this writer so writers never share one.
     virtual std::filesystem::path TemporaryName(const std::filesystem::path& file) = 0;
 

@@ -17,6 +17,7 @@ STORM_PACKAGES=(strace)  # the store storm kills saves at chosen flushes
 WEB_PACKAGES=(emscripten node-acorn brotli)
 WEB_TEST_PACKAGES=(chromium)
 WEB_BUILD="${RR_WEB_BUILD_DIR:-$ROOT/build-web}"
+WEB_NODE_BUILD="${RR_WEB_NODE_BUILD_DIR:-$ROOT/build-web-node}"
 PLAYWRIGHT_VERSION=1.65.1
 
 # Runs the node script $1 (and its arguments) against the built page in Chromium: with

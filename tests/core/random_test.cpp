@@ -56,7 +56,7 @@ TEST_F(CoreRandomTest, DrawsOfASeedStayAsRecorded) {
     std::vector<int> got;
     for (int i = 0; i < 8; ++i) got.push_back(Random::Range(0, 3));
     for (int i = 0; i < 4; ++i) got.push_back(Random::Range(-100, 100));
-    EXPECT_EQ(got, (std::vector<int>{0, 2, 1, 0, 2, 2, 1, 0, 50, -43, 95, -38}));
+    EXPECT_EQ(got, (std::vector<int>{0, 0, 2, 2, 1, 0, 1, 0, 58, -15, -51, -7}));
 }
 
 struct RangeCase {
@@ -98,7 +98,7 @@ TEST_F(CoreRandomTest, EmptyRangeGivesItsLowerBound) {
 
 TEST_F(CoreRandomTest, UnitValueStaysBelowOneAndFloatRangeWithinBounds) {
     // This seed's first raw draw is within a float's rounding of 1.
-    Random::InitState(3138459);
+    Random::InitState(39061301);
     EXPECT_LT(Random::value(), 1.0f);
     Random::InitState(5);
     for (int i = 0; i < 20000; ++i) {

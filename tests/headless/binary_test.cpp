@@ -1,15 +1,14 @@
 // The built simulator as a user runs it: a short headless session prints a one-line JSON
 // summary; a wrong option or a wrong script line ends with status 2 and says what is wrong.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
+#include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace rr {
@@ -20,16 +19,15 @@ protected:
     void SetUp() override { ASSERT_TRUE(std::filesystem::exists(RR_BINARY)) << RR_BINARY << " is not built"; }
     // Runs the binary with `args`; returns its exit status (-1 when it did not exit normally).
     int Run(const std::string& args) {
-        const std::string command = "'" + std::string(RR_BINARY) + "' " + args + " >'" +
-                                    (temp.Path() / "out").string() + "' 2>'" + (temp.Path() / "err").string() + "'";
-        const int status = std::system(command.c_str());
-        out = ReadText(temp.Path() / "out");
-        err = ReadText(temp.Path() / "err");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const int status = program.Run(RR_BINARY, args, temp.Path());
+        out = program.out;
+        err = program.err;
+        return status;
     }
     std::string DataDir() const { return "'" + (temp.Path() / "data").string() + "'"; }
 
     TempFolder temp;
+    ProgramRun program;
     std::string out, err;
 };
 
@@ -257,6 +255,14 @@ TEST_F(HeadlessBinaryTest, TheGameStoresItsProgressUnderTheseExactKeys) {
         "NumberLaunch",
         "Vibration",
         "numberOfCoins",
+        "ReducedMotion",
+        "HighContrast",
+        "Graphics",
+        "Ghost",
+        "BestRunDistance",
+        "DailyBestScore",
+        "DailyBestDate",
+        "DailyGhostDates",
     };
     const std::filesystem::path data = temp.Path() / "data";
     const auto play = [&](const std::string& args, const std::string& script) {
@@ -274,16 +280,23 @@ TEST_F(HeadlessBinaryTest, TheGameStoresItsProgressUnderTheseExactKeys) {
     // The menu: the sound switch, every setting, the chest, and every item bought and one worn.
     std::string menu =
         "1.8 click Audio\n2.2 click Settings\n2.6 click MusicLouder\n2.9 click EffectsLouder\n"
-        "3.2 click VibrationOnOff\n3.5 click LeftHandedOnOff\n3.8 click OpenOrCloseSettings\n4.3 click Prize\n"
-        "5.5 click Store\n";
-    double at = 6;
+        "3.2 click VibrationOnOff\n3.5 click LeftHandedOnOff\n3.8 click ReducedMotionOnOff\n4.1 click "
+        "HighContrastOnOff\n"
+        "4.4 click GraphicsNext\n4.7 click GhostOnOff\n5.0 click OpenOrCloseSettings\n5.5 click Prize\n"
+        "6.7 click Store\n";
+    double at = 7.2;
     for (const char* item : {"Glasses", "Headphones", "Mexican_skin", "Viking_helmet", "Motorcycle_helmet",
                              "Wizard_hat", "Fast_Chicken", "Space_helmet", "Shark_skin"}) {
         menu += std::to_string(at) + " click Buy_" + item + "\n";
         at += 0.4;
     }
     menu += std::to_string(at) + " click Button_Glasses\n";
-    ASSERT_EQ(play("--frames 800 --scene MainMenu_Scene", menu), 0) << err;
+    ASSERT_EQ(play("--frames 900 --scene MainMenu_Scene", menu), 0) << err;
+    // A daily run, lost by the idle chicken, then the menu: the day's best and its ghost.
+    ASSERT_EQ(play("--frames 2400 --scene MainMenu_Scene --clock 2026-06-01T12:00:00",
+                   "1.8 click Daily\n35 click LoseMenuButton\n"),
+              0)
+        << err;
 
     const nlohmann::json saved = nlohmann::json::parse(ReadText(data / "prefs.json"));
     std::set<std::string> keys;

@@ -1,7 +1,5 @@
 // A recorded session replays frame for frame: every frame's time and input come back the same
 // from the script the recorder wrote, whatever the frame times were.
-#include "engine/backends/files/input_recorder.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "engine/backends/files/input_script_file.h"
+#include "engine/backends/files/recording_file.h"
 #include "engine/session/input_player.h"
 
 namespace rr {
@@ -52,8 +51,9 @@ TEST(DesktopRecorder, ARecordedSessionReplaysFrameForFrame) {
     const auto path = std::filesystem::temp_directory_path() / "rr-recording-test.txt";
     const std::vector<Frame> played = PlayedSession();
     {
+        TextFile file;
         InputRecorder recorder;
-        ASSERT_TRUE(recorder.Open(path.string(), 42, "MainMenu_Scene", {540, 960}));
+        ASSERT_TRUE(OpenRecordingFile(file, recorder, path.string(), 42, "MainMenu_Scene", {540, 960}));
         for (const Frame& f : played) recorder.Record(f.dt, f.input);
     }
     InputScript script;

@@ -37,7 +37,7 @@ public:
         return renameError && from.filename() == "prefs.json" ? *renameError : disk_.Rename(from, to);
     }
     std::string FlushFolder(const fs::path& folder) override { return disk_.FlushFolder(folder); }
-    void Remove(const fs::path& file) override { disk_.Remove(file); }
+    std::string Remove(const fs::path& file) override { return disk_.Remove(file); }
     fs::path TemporaryName(const fs::path& file) override { return disk_.TemporaryName(file); }
     bool Exists(const fs::path& path) override { return disk_.Exists(path); }
     std::vector<std::string> Names(const fs::path& folder) override { return disk_.Names(folder); }

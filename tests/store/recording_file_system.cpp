@@ -42,9 +42,9 @@ std::string RecordingFileSystem::FlushFolder(const fs::path& folder) {
     return disk_.FlushFolder(folder);
 }
 
-void RecordingFileSystem::Remove(const fs::path& file) {
+std::string RecordingFileSystem::Remove(const fs::path& file) {
     Step("remove " + Name(file));
-    disk_.Remove(file);
+    return disk_.Remove(file);
 }
 
 fs::path RecordingFileSystem::TemporaryName(const fs::path& file) { return disk_.TemporaryName(file); }

@@ -2,7 +2,8 @@
 // panel's link opens in a new tab and Accept is pressed, the first run starts, a swipe moves the
 // chicken a lane, the run is lost and replay is pressed; the run pauses when the page is hidden or
 // turned sideways; a reload reaches the menu with the coins and the high score kept. Then the
-// advert after a loss, the mouse and keys of a desktop browser, and the page's own messages. The screenshots land in $RR_WEB_SHOTS for a person to look at.
+// advert after a loss, a daily run's ghost and Share, the mouse and keys of a desktop browser, and
+// the page's own messages. The screenshots land in $RR_WEB_SHOTS for a person to look at.
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { after, before, test } from 'node:test';
@@ -135,6 +136,35 @@ test('the advert after a lost run is closed by touch', async () => {
     await played.screenshot({ path: `${shots}/advert.png` });
     assert.ok(await page_driver.tapButton(played, 'AdCloseButton'));
     await played.waitForFunction(() => window.rrButtonCentre('LoseReplayButton') !== null, null, { timeout: 60000 });
+    await phone.close();
+});
+
+test('a lost daily run keeps its ghost in local storage and Share hands over its recording', async () => {
+    const phone = await browser.newContext({ ...page_driver.phone, acceptDownloads: true });
+    const played = await phone.newPage();
+    await played.goto(server.url + '?scene=MainMenu_Scene&ad-fill=never');
+    await page_driver.waitForFirstFrame(played);
+    const menu = await waitForSummary(played, (s) => s.scene === 'MainMenu_Scene', 'the menu');
+    // Its controls grow in during the intro.
+    await waitForSummary(played, (s) => s.game_time > menu.game_time + 3.5, "the end of the menu's intro");
+    assert.ok(await page_driver.tapButton(played, 'Daily'));
+    const run = await waitForSummary(played, (s) => s.scene === 'Game_Scene' && s.daily, 'the daily run', 600);
+    assert.match(run.daily, /^\d{4}-\d{2}-\d{2}$/);
+    await played.waitForFunction(() => window.rrButtonCentre('Share') !== null, null, { timeout: 60000 });
+    // Headless Chromium shares no files: the recording downloads.
+    const handed = played.waitForEvent('download', { timeout: 10000 }).catch(() => null);
+    assert.ok(await page_driver.tapButton(played, 'Share'));
+    const told = await waitForSummary(played, (s) => s.share_result, 'the share result', 300);
+    await played.screenshot({ path: `${shots}/share.png` });
+    assert.match(told.share_result, /^(Shared|Downloaded) roostrush-daily-/);
+    if (told.share_result.startsWith('Downloaded')) assert.ok(await handed, 'a download');
+    assert.ok(await page_driver.tapButton(played, 'LoseMenuButton'));
+    await waitForSummary(played, (s) => s.scene === 'MainMenu_Scene', 'the menu again', 600);
+    const ghost = await played.evaluate((date) => {
+        const key = Object.keys(localStorage).find((k) => k.endsWith(`/ghost-${date}.rec`));
+        return key ? localStorage.getItem(key) : null;
+    }, run.daily);
+    assert.ok(ghost && ghost.includes(`daily ${run.daily}`) && /\bend \d+/.test(ghost), 'the ghost entry');
     await phone.close();
 });
 

@@ -9,13 +9,14 @@
 #include "engine/backends/desktop/address_opener.h"
 #include "engine/backends/desktop/gl_window.h"
 #include "engine/backends/desktop/window_input.h"
-#include "engine/backends/files/input_recorder.h"
 #include "engine/backends/files/posix_file_system.h"
+#include "engine/backends/files/recording_file.h"
 #include "engine/backends/gl/scene_renderer.h"
 #include "engine/backends/openal/openal_output.h"
 #include "engine/backends/os/system_clock.h"
 #include "engine/core/engine.h"
 #include "engine/session/input_player.h"
+#include "engine/session/refresh_snap.h"
 #include "engine/session/session.h"
 #include "platform/engine_settings.h"
 #include "platform/worker_threads.h"
@@ -80,9 +81,10 @@ int RunDesktop(const DesktopOptions& options) {
         engine.addressOpener = OpenOnDesktop;
         if (!options.run.clockGiven) engine.localClock.source = SystemLocalTicks;
     }
+    TextFile recordFile;
     InputRecorder recorder;
-    if (!options.recordPath.empty() &&
-        !recorder.Open(options.recordPath, session.seed(), session.scene(), engine.screenSize))
+    if (!options.recordPath.empty() && !OpenRecordingFile(recordFile, recorder, options.recordPath, session.seed(),
+                                                          session.scene(), engine.screenSize, session.script().daily))
         return 2;
 
     double clock = 0;
@@ -102,14 +104,13 @@ int RunDesktop(const DesktopOptions& options) {
             frame.keysDown.insert(frame.keysDown.end(), live.keysDown.begin(), live.keysDown.end());
             frame.focusLost = live.focusLost;
             frame.focusGained = live.focusGained;
-            dt = frames == 0 ? 1.0f / 60.0f : static_cast<float>(frameStart - last);
+            dt = frames == 0 ? 1.0f / 60.0f : SnapToRefresh(static_cast<float>(frameStart - last));
         } else if (scripted) {
             frame = player.Next(clock);
             dt = player.frameSeconds();
         } else {
             frame = live;
-            dt = static_cast<float>(frameStart - last);
-            if (frames == 0) dt = 1.0f / 60.0f;
+            dt = frames == 0 ? 1.0f / 60.0f : SnapToRefresh(static_cast<float>(frameStart - last));
         }
         if (frames > 0) renderer.CountFrameTime(static_cast<float>(frameStart - last));
         last = frameStart;
@@ -134,6 +135,7 @@ int RunDesktop(const DesktopOptions& options) {
         window.SwapBuffers();
         if (!screenshot) PaceFrame(frameStart, engine.time.targetFrameRate, window);
     }
+    recorder.End();
     return 0;
 }
 

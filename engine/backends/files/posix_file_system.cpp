@@ -158,8 +158,6 @@ std::string PosixFileSystem::FlushFolder(const fs::path& folder) {
     return ok ? std::string() : Failure("fsync", folder, error);
 }
 
-void PosixFileSystem::Remove(const fs::path& file) { ::unlink(file.c_str()); }
-
 fs::path PosixFileSystem::TemporaryName(const fs::path& file) {
     static std::atomic<unsigned> count{0};
     return file.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(count++);
@@ -172,6 +170,11 @@ std::vector<std::string> PosixFileSystem::Names(const fs::path& folder) {
         names.push_back(it->path().filename().string());
     }
     return names;
+}
+
+std::string PosixFileSystem::Remove(const fs::path& file) {
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT) return Failure("remove", file, errno);
+    return FlushFolder(FolderOf(file));
 }
 
 bool PosixFileSystem::Exists(const fs::path& path) {

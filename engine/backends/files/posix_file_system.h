@@ -14,7 +14,7 @@ public:
     std::string Flush(const std::filesystem::path& file) override;
     std::string Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     std::string FlushFolder(const std::filesystem::path& folder) override;
-    void Remove(const std::filesystem::path& file) override;
+    std::string Remove(const std::filesystem::path& file) override;
     std::filesystem::path TemporaryName(const std::filesystem::path& file) override;
     bool Exists(const std::filesystem::path& path) override;
     std::vector<std::string> Names(const std::filesystem::path& folder) override;

@@ -24,9 +24,7 @@ bool TextFile::Read(const std::string& path, std::string* text, std::string* err
     return true;
 }
 
-TextFile::~TextFile() {
-    if (file_) std::fclose(file_);
-}
+TextFile::~TextFile() { Close(); }
 
 bool TextFile::Create(const std::string& path) {
     if (file_) std::fclose(file_);
@@ -36,6 +34,11 @@ bool TextFile::Create(const std::string& path) {
 
 void TextFile::Write(std::string_view text) {
     if (file_) std::fwrite(text.data(), 1, text.size(), file_);
+}
+
+void TextFile::Close() {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
 }
 
 }  // namespace rr

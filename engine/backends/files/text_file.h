@@ -23,6 +23,7 @@ public:
     bool Create(const std::string& path);
     bool isOpen() const { return file_ != nullptr; }
     void Write(std::string_view text);
+    void Close();
 
 private:
     std::FILE* file_ = nullptr;

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "engine/backends/files/input_recorder.h"
 #include "engine/backends/files/posix_file_system.h"
+#include "engine/backends/files/recording_file.h"
 #include "engine/core/engine.h"
 #include "engine/session/input_player.h"
 #include "engine/session/session.h"
@@ -20,8 +20,11 @@ int RunHeadless(const RunOptions& options, const std::string& recordPath) {
         return session.refused() ? 1 : 2;
     }
     // Before the first frame, so that a recording that cannot be written plays nothing.
+    TextFile recordFile;
     InputRecorder recorder;
-    if (!recordPath.empty() && !recorder.Open(recordPath, session.seed(), session.scene(), session.screen())) return 2;
+    if (!recordPath.empty() && !OpenRecordingFile(recordFile, recorder, recordPath, session.seed(), session.scene(),
+                                                  session.screen(), session.script().daily))
+        return 2;
     Engine engine(session.store(), session.seed());
     engine.audio.recordEvents = false;
     if (!session.Start(engine, session.screen())) return 2;
@@ -36,6 +39,7 @@ int RunHeadless(const RunOptions& options, const std::string& recordPath) {
         clock += dt;
         engine.RunFrame(dt, frame);
     }
+    recorder.End();
     std::printf("%s\n", SessionSummary(engine, options.frames, options.autoplayReport).c_str());
     return 0;
 }

@@ -104,8 +104,6 @@ std::string LocalStorageFileSystem::Flush(const fs::path&) { return {}; }
 
 std::string LocalStorageFileSystem::FlushFolder(const fs::path&) { return {}; }
 
-void LocalStorageFileSystem::Remove(const fs::path& file) { RemoveEntry(file.c_str()); }
-
 fs::path LocalStorageFileSystem::TemporaryName(const fs::path& file) { return file.string() + ".tmp"; }
 
 std::vector<std::string> LocalStorageFileSystem::Names(const fs::path& folder) {
@@ -130,6 +128,11 @@ std::string LocalStorageFileSystem::Rename(const fs::path& from, const fs::path&
     // Copied before the old entry goes, so a closed tab leaves at least one of the two.
     if (std::string error = Replace(to, read.text); !error.empty()) return error;
     if (!RemoveEntry(from.c_str())) return "the browser refused to remove " + from.string();
+    return {};
+}
+
+std::string LocalStorageFileSystem::Remove(const fs::path& file) {
+    if (!RemoveEntry(file.c_str())) return "the browser refused to remove " + file.string();
     return {};
 }
 

@@ -18,6 +18,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/handheld_motor.h"
 #include "engine/render/render_scale.h"
+#include "engine/session/refresh_snap.h"
 #include "engine/session/session.h"
 #include "engine/session/session_summary.h"
 #include "platform/engine_audio.h"
@@ -55,6 +56,45 @@ EM_JS(void, OpenInNewTab, (const char* address), {
     window.open(UTF8ToString(address), '_blank', 'noopener,noreferrer');
 });
 // clang-format on
+
+// A file for the player to pass on: the share sheet where the browser shares files (phones),
+// else a download. 1 when shared, 2 when downloaded, 0 when neither could start.
+// clang-format off
+EM_JS(int, ShareOrDownload, (const char* name, const char* text), {
+    const fileName = UTF8ToString(name);
+    const blob = new Blob([UTF8ToString(text)], {type: 'text/plain'});
+    try {
+        const file = new File([blob], fileName, {type: 'text/plain'});
+        if (navigator.canShare && navigator.canShare({files: [file]})) {
+            navigator.share({files: [file], title: fileName}).catch(() => {});
+            return 1;
+        }
+    } catch (e) {}
+    try {
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(blob);
+        link.download = fileName;
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+        return 2;
+    } catch (e) {
+        return 0;
+    }
+});
+// clang-format on
+
+std::string ShareOnPage(const std::string& name, const std::string& text) {
+    switch (ShareOrDownload(name.c_str(), text.c_str())) {
+        case 1:
+            return "Shared " + name;
+        case 2:
+            return "Downloaded " + name;
+        default:
+            return "This browser can neither share nor download files";
+    }
+}
 
 void OpenInBrowser(const std::string& address) {
     const std::optional<std::string> web = BrowserAddress(address);
@@ -155,8 +195,9 @@ void Frame() {
     WebGame& g = *game;
     if (g.drawn && g.registerSounds) OpenSound(g);
     const double now = emscripten_get_now() / 1000.0;
-    const float dt = g.frames == 0 ? 1.0f / 60.0f : static_cast<float>(now - g.last);
-    if (g.frames > 0) g.renderer.CountFrameTime(dt);
+    const float measured = g.frames == 0 ? 1.0f / 60.0f : static_cast<float>(now - g.last);
+    if (g.frames > 0) g.renderer.CountFrameTime(measured);
+    const float dt = SnapToRefresh(measured);
     // Only frames drawn one after another say what drawing costs.
     if (g.frames > 0 && !g.input->away()) g.scale.CountFrame(now - g.last);
     UpdateScale(g);
@@ -193,6 +234,7 @@ int RunWeb(const RunOptions& options, void (*registerSounds)()) {
     UnlockAudioOnFirstGesture();
     Handheld::SetMotor(Buzz);
     g.engine->addressOpener = OpenInBrowser;
+    g.engine->fileSharer = ShareOnPage;
     if (!options.clockGiven) g.engine->localClock.source = SystemLocalTicks;
     if (!g.session.Start(*g.engine, Vec2(g.canvas.size()))) return Fail("the first scene cannot be loaded", 2);
     emscripten_set_main_loop(Frame, 0, EM_TRUE);
