@@ -8,13 +8,14 @@
 
 #include "platform/ads.h"
 #include "platform/engine_object.h"
+#include "runner/advert_pacer.h"
 
 namespace rr {
 
 class MenuManager;
 class PlayerMovement;
 
-class AdMobScript_GameScene : public Component {
+class AdMobScript_GameScene : public Component, public AdvertPacer {
 public:
     AdMobScript_GameScene();
 
@@ -24,13 +25,13 @@ public:
     PlayerMovement* player = nullptr;    // scene
 
     void RequestInterstitial();
-    void ShowInterstitialAd();
+    void ShowInterstitialAd() override;
     void DestroyOldInterstitial();
     void HandleOnAdClosed(InterstitialAd& sender, const AdEventArgs& args);
     bool IsInterstitialLoaded() const { return interstitial && interstitial->IsLoaded(); }
     // The due test shared by every place that may show the advert: the counter has reached the
     // interval and an advert is loaded.
-    bool AdvertDue() const;
+    bool AdvertDue() const override;
 
 protected:
     void OnEnable() override;

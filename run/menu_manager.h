@@ -9,6 +9,7 @@
 #include "platform/engine_animator.h"
 #include "platform/engine_audio.h"
 #include "platform/engine_ui.h"
+#include "runner/run_manager_link.h"
 
 namespace rr {
 
@@ -18,7 +19,7 @@ class Sound_GameScene;
 class AdMobScript_GameScene;
 class AdMob_WheelFortune;
 
-class MenuManager : public Component {
+class MenuManager : public Component, public RunManagerLink {
 public:
     // Every reference not found at start is set in the scene and required.
     Animator* anim = nullptr;          // found at start: receives "isShake"
@@ -47,24 +48,22 @@ public:
     bool isGotoMM = false;
     Button* OpenFortuneButton = nullptr;
 
-    // Child positions found at start: the two sources below the manager's object, and the
-    // countdown digit below ContinuePanel. The rig is built with them and a test checks them.
-    static constexpr int kRocketSoundChild = 0;
-    static constexpr int kMusicChild = 1;
+    // The countdown digit's child position below ContinuePanel, found at start (the two
+    // sources' positions are the link's). The rig is built with it and a test checks it.
     static constexpr int kContinueDigitChild = 0;
 
     void PauseOn();
     void Сontinue();  // NOLINT: the first letter is a Cyrillic Es, as the scene's button names it
     void LosePanelOn();
-    Routine OpenLosePanel();
+    Routine OpenLosePanel() override;
     void SaveScoreAndCoins();
     void ReloadLevel();
     void GoToMM();
     void ReloadLevelWithAD();
     void GoToMMWithAD();
     void Share();  // the lost daily run's recording, for a friend to verify
-    void ShakeCamera();
-    void PlayUIoff();
+    void ShakeCamera() override;
+    void PlayUIoff() override;
     void PlayUIon();
     // The lost daily run as its recording; empty in an ordinary run.
     const std::string& recording() const { return recording_; }

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "platform/engine_audio.h"
+#include "runner/runner_sounds.h"
 
 namespace rr {
 
-class Sound_GameScene : public Component {
+class Sound_GameScene : public Component, public RunnerSounds {
 public:
     // The source and the clip names are set in the scene.
     AudioSource* audioSource = nullptr;
@@ -28,12 +29,12 @@ public:
     std::string sound_Reward_X2Coins;
 
     void PlaySound_CoinAndItem() { Play(sound_CoinAndItem); }
-    void PlaySound_HitObs() { Play(sound_HitObs); }
-    void PlaySound_Jump() { Play(sound_Jump); }
-    void PlaySound_Slide() { Play(sound_Slide); }
-    void PlaySound_RightLeft() { Play(sound_RightLeft); }
-    void PlaySound_Auch() { Play(sound_Auch); }
-    void PlaySound_ChefLaugh() { Play(sound_ChefLaugh); }
+    void PlaySound_HitObs() override { Play(sound_HitObs); }
+    void PlaySound_Jump() override { Play(sound_Jump); }
+    void PlaySound_Slide() override { Play(sound_Slide); }
+    void PlaySound_RightLeft() override { Play(sound_RightLeft); }
+    void PlaySound_Auch() override { Play(sound_Auch); }
+    void PlaySound_ChefLaugh() override { Play(sound_ChefLaugh); }
     void PlaySound_ShortRoarChef();
     void PlaySound_Score() { Play(sound_Score); }
     void PlaySound_NewRecord() { Play(sound_NewRecord); }

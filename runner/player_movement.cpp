@@ -9,15 +9,15 @@
 #include "platform/engine_report.h"
 #include "platform/engine_store.h"
 #include "platform/engine_time.h"
-#include "run/admob_script_game_scene.h"
-#include "run/menu_manager.h"
-#include "run/sound_game_scene.h"
+#include "runner/advert_pacer.h"
+#include "runner/flight_block_switch.h"
+#include "runner/rocket_pack_flags.h"
+#include "runner/run_manager_link.h"
+#include "runner/runner_sounds.h"
 #include "runner/swipe_manager.h"
 #include "vocabulary/player_settings.h"
 #include "vocabulary/pref_keys.h"
 #include "vocabulary/tags.h"
-#include "world/obs.h"
-#include "world/rockets_control.h"
 
 namespace rr {
 
@@ -45,8 +45,8 @@ void PlayerMovement::Start() {
         FirstBelow<ParticleEffect>(self.ChildAt({kRocketsChild, kRocketModelChild, kNozzlesChild, kLeftFlameChild}));
     rocketFire2 =
         FirstBelow<ParticleEffect>(self.ChildAt({kRocketsChild, kRocketModelChild, kNozzlesChild, kRightFlameChild}));
-    menuManager = FirstBelow<MenuManager>(self.ChildAt({kManagerChild}));
-    music = FirstBelow<AudioSource>(self.ChildAt({kManagerChild, MenuManager::kMusicChild}));
+    menuManager = FirstBelow<RunManagerLink>(self.ChildAt({kManagerChild}));
+    music = FirstBelow<AudioSource>(self.ChildAt({kManagerChild, RunManagerLink::kMusicChild}));
     stars = self.ChildAt({kStarsChild});
     bigCook = self.ChildAt({kBigCookChild});
     StartRoutine(ActiveBigCook());
@@ -144,7 +144,7 @@ void PlayerMovement::ChangeLane(int step) {
     }
     if (isFlight) {
         (left ? isFlyLeft : isFlyRight) = true;
-        if (RocketsControl* rc = RocketPack()) (left ? rc->isRocketLeft : rc->isRocketRight) = true;
+        if (RocketPackFlags* rc = RocketPack()) (left ? rc->isRocketLeft : rc->isRocketRight) = true;
         StartRoutine(left ? FlyLeft() : FlyRight());
     } else if (!isSliding && !isSurprise && !isLanding) {
         anim->SetTrigger(left ? "isTjumpLeft" : "isTjumpRight");
@@ -154,8 +154,8 @@ void PlayerMovement::ChangeLane(int step) {
     sound_game->PlaySound_RightLeft();
 }
 
-RocketsControl* PlayerMovement::RocketPack() const {
-    return rockets ? rockets->GetComponent<RocketsControl>() : nullptr;
+RocketPackFlags* PlayerMovement::RocketPack() const {
+    return rockets ? rockets->GetComponent<RocketPackFlags>() : nullptr;
 }
 
 Routine PlayerMovement::JumpLeft() {
@@ -171,13 +171,13 @@ Routine PlayerMovement::JumpRight() {
 Routine PlayerMovement::FlyLeft() {
     co_await Wait(0.26f);
     isFlyLeft = false;
-    if (RocketsControl* rc = RocketPack()) rc->isRocketLeft = false;
+    if (RocketPackFlags* rc = RocketPack()) rc->isRocketLeft = false;
 }
 
 Routine PlayerMovement::FlyRight() {
     co_await Wait(0.26f);
     isFlyRight = false;
-    if (RocketsControl* rc = RocketPack()) rc->isRocketRight = false;
+    if (RocketPackFlags* rc = RocketPack()) rc->isRocketRight = false;
 }
 
 void PlayerMovement::Sliding() {
@@ -308,7 +308,7 @@ void PlayerMovement::FlightInterruption() {
     if (!isFlight) return;
     sound_source->Stop();
     isFlight = false;
-    if (obsSpawner) obsSpawner->flightMode = false;
+    if (flightBlocks) flightBlocks->flightMode = false;
     isSurprise = false;
     isLanding = false;
     if (rockets) rockets->SetActive(false);
@@ -337,7 +337,7 @@ void PlayerMovement::OnTriggerEnter(GameObject& other) {
         direction.y = 5;
         gravity = 0;
         forwardSpeed = 18;
-        if (obsSpawner) obsSpawner->flightMode = true;
+        if (flightBlocks) flightBlocks->flightMode = true;
         if (coinSpawner) coinSpawner->SetActive(true);
         StartRoutine(FlyTime());
     }
@@ -348,7 +348,7 @@ Routine PlayerMovement::FlyTime() {
     if (isSmash) co_return;
     co_await Wait(flightTime);
     isFlight = false;
-    if (obsSpawner) obsSpawner->flightMode = false;
+    if (flightBlocks) flightBlocks->flightMode = false;
     StartRoutine(SC_Landing());
 }
 
@@ -357,7 +357,7 @@ Routine PlayerMovement::SC_Landing() {
     sound_source->Stop();
     isSurprise = true;
     forwardSpeed = motion::kForwardSpeed;
-    RocketsControl* rc = RocketPack();
+    RocketPackFlags* rc = RocketPack();
     if (rc) rc->isRocketFall = true;
     if (rocketFire1) rocketFire1->Stop();
     if (rocketFire2) rocketFire2->Stop();

@@ -16,18 +16,19 @@
 
 namespace rr {
 
-class MenuManager;
+class AdvertPacer;
+struct FlightBlockSwitch;
 class Obs;
-class RocketsControl;
-class Sound_GameScene;
-class AdMobScript_GameScene;
+struct RocketPackFlags;
+class RunManagerLink;
+class RunnerSounds;
 
 class PlayerMovement : public Component {
 public:
     // Found at start.
     CharacterController* cc = nullptr;
     Animator* anim = nullptr;
-    MenuManager* menuManager = nullptr;
+    RunManagerLink* menuManager = nullptr;
 
     bool globalCanMove = true;  // false once the run is lost: swipes do nothing from then on
     bool canMove = true;        // false during a lane change or a kick
@@ -51,7 +52,10 @@ public:
     bool isLanding = false;
     bool isFlyLeft = false;
     bool isFlyRight = false;
-    Obs* obsSpawner = nullptr;          // scene, optional: a track without spawners has none
+    // Scene, optional: a track without spawners has neither. The runner throws the obstacle
+    // spawner's switch; the autopilot reads the spawner's blocks.
+    Obs* obsSpawner = nullptr;
+    FlightBlockSwitch* flightBlocks = nullptr;
     GameObject* coinSpawner = nullptr;  // scene, optional
     GameObject* rockets = nullptr;
     ParticleEffect* rocketFire1 = nullptr;
@@ -80,12 +84,12 @@ public:
     bool NewRecord = false;
     GameObject* bigCook = nullptr;
     bool bigCookOnScene = false;
-    Sound_GameScene* sound_game = nullptr;  // scene
+    RunnerSounds* sound_game = nullptr;  // scene
     bool hitSound = false;
     bool loseSound = false;
     AudioSource* music = nullptr;
-    AudioSource* sound_source = nullptr;           // scene: the looping rocket sound
-    AdMobScript_GameScene* adMobScript = nullptr;  // scene
+    AudioSource* sound_source = nullptr;  // scene: the looping rocket sound
+    AdvertPacer* adMobScript = nullptr;   // scene
 
     // The runner's own limits (its motion's), which the autopilot plans with.
     static constexpr float kLaneChangeSpeed = motion::kLaneChangeSpeed;
@@ -132,7 +136,7 @@ private:
     void MoveLeft();
     void MoveRight();
     void ChangeLane(int step);
-    RocketsControl* RocketPack() const;
+    RocketPackFlags* RocketPack() const;
     void Sliding();
     void Lose();
     void FlightInterruption();

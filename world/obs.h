@@ -2,14 +2,14 @@
 // It also reports how far the chicken has run and how many obstacle blocks it has laid.
 #pragma once
 
+#include "runner/flight_block_switch.h"
 #include "world/block_spawner.h"
 
 namespace rr {
 
-class Obs : public BlockSpawner {
+class Obs : public BlockSpawner, public FlightBlockSwitch {
 public:
-    Template FlightBlock;     // scene: laid instead of obstacles while the chicken flies
-    bool flightMode = false;  // written by the runner
+    Template FlightBlock;  // scene: laid instead of obstacles while the chicken flies
 
     void Report(rr::Report& report) const override;
 

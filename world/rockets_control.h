@@ -3,15 +3,11 @@
 #pragma once
 
 #include "platform/engine_animator.h"
+#include "runner/rocket_pack_flags.h"
 
 namespace rr {
 
-class RocketsControl : public Component {
-public:
-    bool isRocketLeft = false;
-    bool isRocketRight = false;
-    bool isRocketFall = false;
-
+class RocketsControl : public Component, public RocketPackFlags {
 protected:
     void Start() override;
     void Update() override;

@@ -93,6 +93,12 @@ ALLOWED = [
 # the ring.
 CYCLES = [
     [("runner/hen.cpp", '#include "world/fence.h"'), ("world/fence.cpp", '#include "runner/hen.h"')],
+    # The runner's old knot: it reaches the run manager and the spawner through its own links now.
+    [
+        ("runner/player_movement.cpp", '#include "run/menu_manager.h"'),
+        ("run/menu_manager.h", '#include "runner/run_manager_link.h"'),
+    ],
+    [("runner/player_movement.cpp", '#include "world/obs.h"'), ("world/obs.h", '#include "runner/flight_block_switch.h"')],
     [
         ("run/menu.cpp", '#include "wheel/spin.h"'),
         ("wheel/spin.cpp", '#include "frontend/chest.h"'),

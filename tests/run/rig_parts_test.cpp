@@ -22,6 +22,7 @@
 #include "runner/player_movement.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/unset_references.h"
+#include "world/obs.h"
 #include "world/rockets_control.h"
 
 namespace rr {
@@ -118,6 +119,12 @@ TEST_P(RigParts, EveryRequiredSceneReferenceIsSet) {
                        {"adMob_WheelFortune", m.adMob_WheelFortune},
                        {"OpenFortuneButton", m.OpenFortuneButton}}),
                 IsEmpty());
+}
+
+// Both optional, but the switch the runner throws in flight is the obstacle spawner's own.
+TEST_P(RigParts, TheFlightSwitchIsTheObstacleSpawners) {
+    const PlayerMovement& p = runner();
+    EXPECT_EQ(p.flightBlocks, static_cast<FlightBlockSwitch*>(p.obsSpawner));
 }
 
 TEST_P(RigParts, TheRunsHelpersHaveTheirReferences) {
