@@ -61,6 +61,8 @@ PlayerMovement* Autopilot::Runner() {
         GameObject* o = FindObject("Player");
         runner_ = o ? o->GetComponent<PlayerMovement>() : nullptr;
         if (runner_) {
+            GameObject* spawner = FindObject("ObstacleSpawner");
+            spawner_ = spawner ? spawner->GetComponent<Obs>() : nullptr;
             sights_.clear();
             rockets_.clear();
             missedUntil_.fill(0);
@@ -76,7 +78,7 @@ std::string Autopilot::Next(bool busy) {
     if (p) {
         Look(*p);
         Recall(*p);
-        NoteRockets(*p);
+        NoteRockets();
         if (p->isFlight && !wasFlying_) ++flights_;
         if (p->isSmash && !wasLost_) ++runsLost_;
         wasFlying_ = p->isFlight;
@@ -171,9 +173,9 @@ bool Autopilot::SafeToEnter(const PlayerMovement& p, int lane, float minTime) co
 }
 
 // Each block is looked through once, in the frame it is laid.
-void Autopilot::NoteRockets(const PlayerMovement& p) {
-    if (!p.obsSpawner || p.obsSpawner->CurrentBlocks.empty()) return;
-    GameObject* newest = p.obsSpawner->CurrentBlocks.back().get();
+void Autopilot::NoteRockets() {
+    if (!spawner_ || spawner_->CurrentBlocks.empty()) return;
+    GameObject* newest = spawner_->CurrentBlocks.back().get();
     if (!newest || newest == newestBlock_.get()) return;
     newestBlock_ = newest;
     if (Transform* rocket = newest->transform().Find("Item_Rockets")) rockets_.push_back(&rocket->gameObject());

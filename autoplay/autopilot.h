@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/engine_object.h"
+#include "world/obs.h"
 
 namespace rr {
 
@@ -80,7 +81,7 @@ private:
     // Nothing beside the chicken there, nothing at the feet or head soon, and no block within
     // `minTime` seconds.
     bool SafeToEnter(const PlayerMovement& p, int lane, float minTime) const;
-    void NoteRockets(const PlayerMovement& p);
+    void NoteRockets();
     // The lane of the nearest rocket pack ahead in view; -1 for none.
     int RocketLane(const PlayerMovement& p);
     // Whether the player acts on `d` now (or has missed what it answers, for now).
@@ -90,6 +91,7 @@ private:
     Skill skill_;
     std::mt19937_64 random_;
     Ref<PlayerMovement> runner_;
+    Ref<Obs> spawner_;  // the obstacle spawner, whose newest block may carry a rocket pack
     std::deque<Sight> sights_;
     std::array<Lane, 3> lanes_{};
     std::array<float, 3> lastBlock_{};

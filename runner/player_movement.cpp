@@ -308,7 +308,7 @@ void PlayerMovement::FlightInterruption() {
     if (!isFlight) return;
     sound_source->Stop();
     isFlight = false;
-    if (flightBlocks) flightBlocks->flightMode = false;
+    if (obsSpawner) obsSpawner->flightMode = false;
     isSurprise = false;
     isLanding = false;
     if (rockets) rockets->SetActive(false);
@@ -337,7 +337,7 @@ void PlayerMovement::OnTriggerEnter(GameObject& other) {
         direction.y = 5;
         gravity = 0;
         forwardSpeed = 18;
-        if (flightBlocks) flightBlocks->flightMode = true;
+        if (obsSpawner) obsSpawner->flightMode = true;
         if (coinSpawner) coinSpawner->SetActive(true);
         StartRoutine(FlyTime());
     }
@@ -348,7 +348,7 @@ Routine PlayerMovement::FlyTime() {
     if (isSmash) co_return;
     co_await Wait(flightTime);
     isFlight = false;
-    if (flightBlocks) flightBlocks->flightMode = false;
+    if (obsSpawner) obsSpawner->flightMode = false;
     StartRoutine(SC_Landing());
 }
 

@@ -18,7 +18,6 @@ namespace rr {
 
 class AdvertPacer;
 struct FlightBlockSwitch;
-class Obs;
 struct RocketPackFlags;
 class RunManagerLink;
 class RunnerSounds;
@@ -52,10 +51,9 @@ public:
     bool isLanding = false;
     bool isFlyLeft = false;
     bool isFlyRight = false;
-    // Scene, optional: a track without spawners has neither. The runner throws the obstacle
-    // spawner's switch; the autopilot reads the spawner's blocks.
-    Obs* obsSpawner = nullptr;
-    FlightBlockSwitch* flightBlocks = nullptr;
+    // Scene, optional: a track without spawners has none. The obstacle spawner, as the switch of
+    // its flight blocks that a flight throws.
+    FlightBlockSwitch* obsSpawner = nullptr;
     GameObject* coinSpawner = nullptr;  // scene, optional
     GameObject* rockets = nullptr;
     ParticleEffect* rocketFire1 = nullptr;

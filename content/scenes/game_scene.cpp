@@ -120,7 +120,6 @@ void BuildGameScene(Scene& scene, bool firstRun) {
     }
     obs.PlayerTransf = &chicken;
     player.obsSpawner = &obs;
-    player.flightBlocks = &obs;
 
     GameObject& coinObject = scene.CreateObject("CoinSpawner");
     auto& coins = coinObject.AddComponent<CoinSpawner>();

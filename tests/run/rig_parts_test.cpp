@@ -124,7 +124,8 @@ TEST_P(RigParts, EveryRequiredSceneReferenceIsSet) {
 // Both optional, but the switch the runner throws in flight is the obstacle spawner's own.
 TEST_P(RigParts, TheFlightSwitchIsTheObstacleSpawners) {
     const PlayerMovement& p = runner();
-    EXPECT_EQ(p.flightBlocks, static_cast<FlightBlockSwitch*>(p.obsSpawner));
+    GameObject* spawner = engine->scene()->Find("ObstacleSpawner", true);
+    EXPECT_EQ(p.obsSpawner, spawner ? static_cast<FlightBlockSwitch*>(spawner->GetComponent<Obs>()) : nullptr);
 }
 
 TEST_P(RigParts, TheRunsHelpersHaveTheirReferences) {

@@ -57,7 +57,6 @@ void WorldFixture::AddSpawners(Scene& scene, GameObject& obsObject, GameObject& 
     obs.StartBlock = &startBlock;
     obs.PlayerTransf = &player.transform();
     player.obsSpawner = &obs;
-    player.flightBlocks = &obs;
 
     GameObject& coinObject = scene.CreateObject("CoinSpawner");
     auto& coins = coinObject.AddComponent<CoinSpawner>();
