@@ -160,7 +160,7 @@ void InputRecorder::LetSwipeGo() {
 }
 
 void InputRecorder::Pose(double runSeconds, const DVec3& p) {
-    // Centimetre steps of time and decimetre steps of place: the ghost is drawn, never simulated.
+    // Time to 0.01 s and place to 0.1 m: the ghost is drawn, never simulated.
     if (recording_)
         Line("%s pose %s %s %s\n", Rounded(runSeconds, 2).c_str(), Rounded(p.x, 1).c_str(), Rounded(p.y, 1).c_str(),
              Rounded(p.z, 1).c_str());
