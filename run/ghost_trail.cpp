@@ -11,26 +11,30 @@ void GhostTrail::Start() { Keep({0, player->transform().position()}); }
 void GhostTrail::Keep(const Sample& s) {
     RunRecording::AddPose(s.t, s.p);
     kept_ = s;
-    hasPending_ = false;
+    since_.clear();
+}
+
+bool GhostTrail::LineHolds(const Sample& now) const {
+    if (now.t - kept_.t > kLongest) return false;
+    for (const Sample& s : since_) {
+        // Where the ghost, running the line from the last kept pose to now, is at the sample's time.
+        const double u = (s.t - kept_.t) / (now.t - kept_.t);
+        if (glm::length(kept_.p + (now.p - kept_.p) * u - s.p) > kTolerance) return false;
+    }
+    return true;
 }
 
 void GhostTrail::LateUpdate() {
     if (player->isSmash) {
-        if (hasPending_) Keep(pending_);  // where the run ended
+        if (!since_.empty()) Keep(since_.back());  // where the run ended
         return;
     }
     runSeconds_ += Time::deltaTime();
     if (runSeconds_ < nextSample_) return;
     nextSample_ = runSeconds_ + kInterval;
     const Sample now{runSeconds_, player->transform().position()};
-    if (hasPending_) {
-        // Where the line from the last kept pose to now passes at the pending sample's time.
-        const double u = (pending_.t - kept_.t) / (now.t - kept_.t);
-        const DVec3 onLine = kept_.p + (now.p - kept_.p) * u;
-        if (glm::length(onLine - pending_.p) > kTolerance || now.t - kept_.t > kLongest) Keep(pending_);
-    }
-    pending_ = now;
-    hasPending_ = true;
+    if (!since_.empty() && !LineHolds(now)) Keep(since_.back());
+    since_.push_back(now);
 }
 
 }  // namespace rr

@@ -1,8 +1,10 @@
 // Samples where the chicken of a daily run is into the run's recording: the poses its ghost
 // will run through. A pose is kept only where a straight line from the last kept one would
-// miss the path by more than a few centimetres (lane changes, jumps, changes of pace), so
-// a long run on a lane costs next to nothing. Stops once the run is lost.
+// miss one of the samples since by more than kTolerance (lane changes, jumps, changes of pace),
+// so a long run on a lane costs next to nothing. Stops once the run is lost.
 #pragma once
+
+#include <vector>
 
 #include "platform/engine_object.h"
 
@@ -27,12 +29,12 @@ private:
         DVec3 p{0};
     };
     void Keep(const Sample& s);
+    bool LineHolds(const Sample& now) const;  // the line from kept_ to now passes every sample since
 
     double runSeconds_ = 0;
     double nextSample_ = 0;
-    Sample kept_;     // the last pose written
-    Sample pending_;  // the last sample, written once the path turns away from the line
-    bool hasPending_ = false;
+    Sample kept_;                // the last pose written
+    std::vector<Sample> since_;  // the samples after kept_, the last written once the line fails
 };
 
 }  // namespace rr

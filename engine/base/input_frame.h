@@ -8,6 +8,9 @@
 
 namespace rr {
 
+// A scripted swipe drags the pointer this far from the screen's centre in each of two frames.
+constexpr float kSwipeStepPixels = 30;
+
 struct InputFrame {
     bool mouseDown = false;  // primary button went down in this frame
     bool mouseUp = false;    // and up

@@ -33,7 +33,13 @@ public:
 private:
     void Restart(Sink sink);
     void Header(uint64_t seed, const std::string& scene, Vec2 screen, const std::string& daily);
+    void Emit(std::string_view text);
     void Line(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // The frames of a scripted swipe are held back until the fourth shows they were one, then
+    // written as a `swipe` line; anything else lets the held lines go as they were.
+    std::string SwipeEvent(int step, Vec2 direction) const;
+    bool SwipeGoesOn(const std::string& event, const char* time);  // false: write the frame as it is
+    void LetSwipeGo();
 
     Sink sink_;         // streamed: every line goes there instead of into text_
     std::string text_;  // in memory: the whole recording
@@ -43,6 +49,11 @@ private:
     float lastDt_ = 0;  // the frame time the replay is using
     bool held_ = false;
     Vec2 pointer_{0};
+    Vec2 screen_{0};
+    int swipeStep_ = 0;  // the next step of a swipe under way, 0 for none
+    int swipe_ = -1;     // its direction, -1 until the first move shows it
+    std::string swipeTime_;
+    std::string heldBack_;  // that swipe's lines so far
 };
 
 }  // namespace rr

@@ -10,7 +10,6 @@
 namespace rr {
 
 namespace {
-constexpr float kSwipeStep = 30;  // pixels per frame of a scripted swipe: 60 over the drag
 // The clock adds up float frame times (0.02f is a little under 0.02), so after 50 frames it can
 // fall short of 1 s by a rounding: an event within this much of the clock has been reached.
 constexpr double kClockSlack = 1e-5;
@@ -53,9 +52,9 @@ void InputPlayer::Unfold(const ScriptEvent& e) {
         s.position = centre;
         steps_.push_back({0, s});
         s.type = T::Move;
-        s.position = centre + e.direction * kSwipeStep;
+        s.position = centre + e.direction * kSwipeStepPixels;
         steps_.push_back({1, s});
-        s.position = centre + e.direction * (2 * kSwipeStep);
+        s.position = centre + e.direction * (2 * kSwipeStepPixels);
         steps_.push_back({2, s});
         s.type = T::Release;
         steps_.push_back({3, s});
