@@ -26,12 +26,9 @@
 #define RR_CALLGRIND 1
 #endif
 
-#include "autoplay/autopilot.h"
+#include "bench/autoplay_game.h"
 #include "bench/frame_timer.h"
 #include "content/content_table.h"
-#include "engine/core/engine.h"
-#include "engine/session/input_player.h"
-#include "engine/store/memory_store.h"
 #include "platform/engine_scene.h"
 
 namespace rr {
@@ -42,25 +39,8 @@ using Clock = std::chrono::steady_clock;
 constexpr float kDt = 1.0f / 300.0f;
 constexpr long long kFramesPerMinute = 300 * 60;
 
-struct Game {
-    MemoryStore store;
-    Engine engine{store, 1};
-    InputScript script;
-    InputPlayer input{script, {1080, 1920}, kDt};
-    Autopilot pilot;
-    double clock = 0;
-
-    Game() {
-        engine.screenSize = {1080, 1920};
-        engine.audio.recordEvents = false;  // as the simulator plays: nobody reads the record
-        engine.loader.LoadNow(engine, "Game_Scene");
-    }
-    void Frame() {
-        input.PlayLine(pilot.Next(input.busy()));
-        const InputFrame f = input.Next(clock);
-        clock += kDt;
-        engine.RunFrame(kDt, f);
-    }
+struct Game : AutoplayGame {
+    Game() : AutoplayGame(kDt) { Load("Game_Scene"); }
     int Objects() {
         int n = 0;
         engine.scene()->ForEachObject([&](const GameObject& o) { n += !o.destroyed(); });

@@ -12,13 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "autoplay/autopilot.h"
+#include "bench/autoplay_game.h"
 #include "bench/frame_timer.h"
 #include "content/content_table.h"
 #include "engine/backends/files/posix_file_system.h"
-#include "engine/core/engine.h"
-#include "engine/session/input_player.h"
-#include "engine/store/memory_store.h"
 #include "platform/engine_settings.h"
 #include "platform/run_recording.h"
 
@@ -29,31 +26,20 @@ constexpr float kDt = 1.0f / 300.0f;
 constexpr long long kFrames = 300 * 60 * 10;
 constexpr const char* kDate = "2026-12-25";
 
-struct DailyGame {
-    MemoryStore store;
+// The ghost files' file system: made before the engine and gone after it.
+struct DataFiles {
     PosixFileSystem files;
-    Engine engine{store, 1};
-    InputScript script;
-    InputPlayer input{script, {1080, 1920}, kDt};
-    Autopilot pilot;
-    double clock = 0;
+};
 
-    explicit DailyGame(const std::filesystem::path& folder) {
+struct DailyGame : DataFiles, AutoplayGame {
+    explicit DailyGame(const std::filesystem::path& folder) : AutoplayGame(kDt) {
         engine.files = &files;
         engine.dataFolder = folder;
-        engine.screenSize = {1080, 1920};
-        engine.audio.recordEvents = false;
         uint64_t noon = 0;
         LocalClock::Parse(std::string(kDate) + "T12:00:00", &noon);
         engine.localClock.Set(noon);
         Settings::Set(RunRecording::kDailySetting, kDate);
-        engine.loader.LoadNow(engine, "Game_Scene");
-    }
-    void Frame() {
-        input.PlayLine(pilot.Next(input.busy()));
-        const InputFrame f = input.Next(clock);
-        clock += kDt;
-        engine.RunFrame(kDt, f);
+        Load("Game_Scene");
     }
 };
 

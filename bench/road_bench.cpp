@@ -16,14 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "autoplay/autopilot.h"
+#include "bench/autoplay_game.h"
 #include "bench/frame_timer.h"
 #include "content/blocks/block_map.h"
 #include "content/content_table.h"
 #include "content/templates/block_templates.h"
-#include "engine/core/engine.h"
-#include "engine/session/input_player.h"
-#include "engine/store/memory_store.h"
 #include "platform/engine_scene.h"
 #include "runner/player_movement.h"
 
@@ -37,22 +34,12 @@ constexpr double kLesson = 15;  // the first run's opening: the tutorial and the
 
 // Real seconds until the first run in `scene` is lost, or `limit`.
 double FirstRun(const char* scene, const Autopilot::Skill& skill, uint64_t seed, double limit) {
-    MemoryStore store;
-    Engine engine(store, seed);
-    engine.screenSize = {1080, 1920};
-    engine.audio.recordEvents = false;
-    engine.loader.LoadNow(engine, scene);
-    InputScript script;
-    InputPlayer input(script, {1080, 1920}, kDt);
-    Autopilot pilot(skill, seed);
-    double clock = 0;
+    AutoplayGame game(kDt, seed, skill);
+    game.Load(scene);
     const long long frames = std::llround(limit / kDt);
     for (long long n = 1; n <= frames; ++n) {
-        input.PlayLine(pilot.Next(input.busy()));
-        const InputFrame f = input.Next(clock);
-        clock += kDt;
-        engine.RunFrame(kDt, f);
-        if (pilot.runsLost() > 0) return static_cast<double>(n) * kDt;
+        game.Frame();
+        if (game.pilot.runsLost() > 0) return static_cast<double>(n) * kDt;
     }
     return limit;
 }
