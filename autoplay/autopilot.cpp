@@ -248,7 +248,7 @@ Autopilot::Decision Autopilot::Steer(const PlayerMovement& p) {
     if (lowTime < kJumpLead && l.low < l.high && grounded && ready(kJump)) return {"swipe up", std::max(0.0f, lowTime)};
     if (highTime < kSlideLead && l.high < l.low && ready(kDown)) {
         const Decision down{"swipe down", std::max(0.0f, highTime)};
-        if (!grounded) return p.gravity == PlayerMovement::kGroundGravity ? down : Decision{};  // drop fast first
+        if (!grounded) return p.gravity == motion::kGravity ? down : Decision{};  // drop fast first
         if (!p.isSliding) return down;
     }
     const bool clearHere = l.block >= far && l.low >= far * 0.5f && l.high >= far * 0.5f;

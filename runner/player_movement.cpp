@@ -192,7 +192,7 @@ Routine PlayerMovement::StartSliding() {
     cc->center = motion::kSliding.center;
     cc->height = motion::kSliding.height;
     if (coinLightTransform) coinLightTransform->SetLocalPosition({0.139, 0.08, 0.176});
-    co_await Wait(kSlideSeconds);
+    co_await Wait(motion::kSlideSeconds);
     cc->center = motion::kStanding.center;
     cc->height = motion::kStanding.height;
     isSliding = false;

@@ -89,13 +89,6 @@ public:
     AudioSource* sound_source = nullptr;  // scene: the looping rocket sound
     AdvertPacer* adMobScript = nullptr;   // scene
 
-    // The runner's own limits (its motion's), which the autopilot plans with.
-    static constexpr float kLaneChangeSpeed = motion::kLaneChangeSpeed;
-    static constexpr float kGroundGravity = motion::kGravity;
-    static constexpr float kFastFallGravity = motion::kFastFallGravity;
-    static constexpr float kSlideSeconds = motion::kSlideSeconds;
-    static constexpr float kSlideHeight = motion::kSliding.height;
-
     // Ray offsets from the runner's position, in world axes.
     static constexpr Vec3 kLowRay{0, 0.35f, 0.267f};
     static constexpr Vec3 kMiddleRay{0, 0.7f, 0.267f};

@@ -5,6 +5,7 @@
 
 #include "platform/engine_time.h"
 #include "runner/player_movement.h"
+#include "runner/runner_motion.h"
 #include "tests/world/world_fixture.h"
 #include "world/obs.h"
 #include "world/rockets_control.h"
@@ -69,7 +70,7 @@ TEST_F(Flight, FromThePickupToTheLandingWithItsSpeedsAndTheSpawnersModes) {
     EXPECT_FALSE(coinSpawner().activeSelf());
 
     ASSERT_TRUE(RunUntil([&] { return !runner().isLanding; }, 30));
-    EXPECT_EQ(runner().gravity, PlayerMovement::kGroundGravity);
+    EXPECT_EQ(runner().gravity, motion::kGravity);
     EXPECT_EQ(runner().forwardSpeed, 16);
     EXPECT_FALSE(runner().isSmash);
 }
