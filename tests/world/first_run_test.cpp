@@ -1,6 +1,8 @@
 // The first run's road teaches what the control tutorial shows: after the left-and-right hint a
 // wall to steer around, after the up-and-down hint a barrier to jump and a bar to slide under,
-// each leaving at least 1.5 s from the end of its hint to the last swipe that still works.
+// each leaving at least 1.5 s from the end of its hint to the last swipe that still works. The
+// barrier and the bar stand in the outer lanes only: one that missed the swipe being taught can
+// still steer back into the open middle.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -64,7 +66,10 @@ TEST_F(FirstRun, EachLessonComesAtLeastOneAndAHalfSecondsAfterItsHint) {
     const double slide = LastMoment("1.5 swipe left\n" + std::to_string(jump - 0.1) + " swipe up\n", "down", 119, 7.8);
     EXPECT_GE(slide - upDown, 1.5);
     EXPECT_GT(slide, jump);
-    RecordProperty("last_moments", std::to_string(steer) + " " + std::to_string(jump) + " " + std::to_string(slide));
+    const double back = LastMoment("1.5 swipe left\n", "right", 119, 6.6);
+    EXPECT_GE(back - upDown, 1.5);
+    RecordProperty("last_moments", std::to_string(steer) + " " + std::to_string(jump) + " " + std::to_string(slide) +
+                                       " " + std::to_string(back));
 }
 
 }  // namespace
