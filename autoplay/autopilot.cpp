@@ -12,6 +12,7 @@
 #include "runner/runner_motion.h"
 #include "vocabulary/layers.h"
 #include "world/obs.h"
+#include "world/road_sight.h"
 
 namespace rr {
 
@@ -39,9 +40,11 @@ bool Shown(const char* name) {
 }  // namespace
 
 const Autopilot::Skill Autopilot::kExpert{0, 0, 60};
-// The camera shows about 66 units of road before the fog closes it.
-const Autopilot::Skill Autopilot::kCasual{0.35f, 20, 66};
-const Autopilot::Skill Autopilot::kNew{0.5f, 10, 66};
+// A person knows of a solid once the camera shows its top over the crest of the bent road: a low
+// barrier's (0.6 high, the lowest) the last, and that sight holds for every solid.
+const float kPersonSight = static_cast<float>(RoadSightDistance(0.6));
+const Autopilot::Skill Autopilot::kCasual{0.35f, 20, kPersonSight};
+const Autopilot::Skill Autopilot::kNew{0.5f, 10, kPersonSight};
 
 std::optional<Autopilot::Skill> Autopilot::SkillNamed(const std::string& name) {
     if (name == "expert") return kExpert;

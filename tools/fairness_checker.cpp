@@ -9,10 +9,9 @@
 #include "content/templates/block_templates.h"
 #include "content/templates/obstacles.h"
 #include "engine/physics/collision_world.h"
-#include "run/camera_follow.h"
 #include "runner/player_movement.h"
 #include "vocabulary/layers.h"
-#include "world/curved_world.h"
+#include "world/road_sight.h"
 
 namespace rr {
 
@@ -346,27 +345,6 @@ std::string FairnessChecker::Describe(const Result& result, int startLane, float
     char head[96];
     std::snprintf(head, sizeof head, " (from lane %d, frame time %.4f s): ", startLane, dt);
     return names + head + (result.passable ? "passable" : "every path ends " + where + " in lanes " + lanes);
-}
-
-double FairnessChecker::SightDistance(double height) {
-    // The camera as it follows a chicken on the ground, and the world bend as the renderer
-    // lowers a point `depth` ahead of the camera.
-    const CameraFollow camera;
-    const CurvedWorld world;
-    const double eyeHeight = camera.offset.y, eyeBack = -camera.offset.z;
-    auto drop = [&](double depth) {
-        const double d = std::max(depth - std::clamp(world.trimming, 0.0f, 1.0f) * 100.0, 0.0);
-        return world.curvature * 0.001 * d * d;
-    };
-    constexpr double kStep = 0.05;
-    double crest = -1e300;  // the steepest sight line over the road seen so far (its slope)
-    double seen = 0;
-    for (double depth = kStep; depth < 1000; depth += kStep) {
-        const double ahead = depth - eyeBack;
-        if (ahead > 0 && (height - eyeHeight - drop(depth)) / depth > crest) seen = ahead;
-        crest = std::max(crest, (-eyeHeight - drop(depth)) / depth);
-    }
-    return seen;
 }
 
 double FairnessChecker::LastMoment(const Solid& solid, int lane, float dt) const {

@@ -20,8 +20,10 @@
 #include <vector>
 
 #include "content/blocks/block_map.h"
+#include "content/templates/obstacles.h"
 #include "platform/math.h"
 #include "runner/runner_motion.h"
+#include "world/road_sight.h"
 
 namespace rr {
 
@@ -35,14 +37,10 @@ public:
     // The frame rates the game meets, from the slowest to the capped 300.
     static constexpr float kFrameRates[] = {30, 60, 300};
 
-    // How far ahead of the chicken the game camera shows the top of a solid `height` high: past
-    // it the top sinks behind the crest of the bent road (the fog ends further out).
-    static double SightDistance(double height);
-
     struct HumanModel {
         double reactionSeconds = 0.35;  // real time
         // Along the road ahead of the chicken; the lowest solid's sight, so it holds for all.
-        double viewDistance = SightDistance(0.6);
+        double viewDistance = RoadSightDistance(obstacles::kLowHeight);
     };
 
     // The warning of one solid in one lane it blocks, the least over the paces and frame rates.

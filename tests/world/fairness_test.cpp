@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/autopilot.h"
 #include "content/templates/block_templates.h"
 #include "tools/fairness_checker.h"
 
@@ -113,6 +114,15 @@ TEST(Fairness, EveryObstacleBlockWarnsAPersonOfEachSolidInTime) {
         const FairnessChecker checker({b});
         for (const std::string& refusal : checker.Refusals(human)) ADD_FAILURE() << refusal;
     }
+}
+
+// The autopilot's human players know of what the prover's person sees: the road as the camera
+// shows it, a low barrier showing last.
+TEST(Fairness, TheHumanPlayerModelsSeeAsFarAsThePerson) {
+    const FairnessChecker::HumanModel human;
+    EXPECT_NEAR(human.viewDistance, 54.0, 0.05);
+    for (const Autopilot::Skill& skill : {Autopilot::kCasual, Autopilot::kNew})
+        EXPECT_EQ(skill.view, static_cast<float>(human.viewDistance));
 }
 
 // A started car comes on at its speed from its trigger: cut the trigger short and the time from
