@@ -32,18 +32,15 @@ float SettingsPanel_MM::MusicDecibels() { return static_cast<float>(Level(PrefKe
 float SettingsPanel_MM::EffectsDecibels() {
     return static_cast<float>(Level(PrefKeys::kEffectsVolume, kDefaultEffectsDb));
 }
-SettingsPanel_MM::Graphics SettingsPanel_MM::GraphicsQuality() {
-    const int32_t stored = Prefs().GetInt(PrefKeys::kGraphics, 0);
-    return stored == 1 || stored == 2 ? static_cast<Graphics>(stored) : Graphics::Auto;
-}
+GraphicsQuality SettingsPanel_MM::Graphics() { return GraphicsQualityOf(Prefs().GetInt(PrefKeys::kGraphics, 0)); }
 
-const char* SettingsPanel_MM::GraphicsCaption(Graphics quality) {
+const char* SettingsPanel_MM::GraphicsCaption(GraphicsQuality quality) {
     switch (quality) {
-        case Graphics::Sharp:
+        case GraphicsQuality::Sharp:
             return "Sharp";
-        case Graphics::Fast:
+        case GraphicsQuality::Fast:
             return "Fast";
-        case Graphics::Auto:
+        case GraphicsQuality::Auto:
             break;
     }
     return "Auto";
@@ -86,7 +83,7 @@ void SettingsPanel_MM::ReducedMotionOnOff() { Flip(PrefKeys::kReducedMotion, Pla
 void SettingsPanel_MM::HighContrastOnOff() { Flip(PrefKeys::kHighContrast, PlayerSettings::HighContrast()); }
 
 void SettingsPanel_MM::NextGraphics() {
-    Prefs().SetInt(PrefKeys::kGraphics, (static_cast<int32_t>(GraphicsQuality()) + 1) % 3);
+    Prefs().SetInt(PrefKeys::kGraphics, (static_cast<int32_t>(Graphics()) + 1) % 3);
     Refresh();
 }
 
@@ -102,7 +99,7 @@ void SettingsPanel_MM::Refresh() {
     if (leftHandedText) leftHandedText->text = PlayerSettings::LeftHanded() ? "On" : "Off";
     if (reducedMotionText) reducedMotionText->text = PlayerSettings::ReducedMotion() ? "On" : "Off";
     if (highContrastText) highContrastText->text = PlayerSettings::HighContrast() ? "On" : "Off";
-    if (graphicsText) graphicsText->text = GraphicsCaption(GraphicsQuality());
+    if (graphicsText) graphicsText->text = GraphicsCaption(Graphics());
     if (ghostText) ghostText->text = PlayerSettings::Ghost() ? "On" : "Off";
 }
 

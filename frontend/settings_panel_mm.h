@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/engine_ui.h"
+#include "platform/graphics_quality.h"
 
 namespace rr {
 
@@ -35,9 +36,6 @@ public:
     static constexpr int32_t kSilentDb = -80;
     static constexpr int32_t kStepDb = 6;
 
-    // The stored graphics quality: what the page trades between sharpness and frame time.
-    enum class Graphics : int32_t { Auto = 0, Sharp = 1, Fast = 2 };
-
     void OpenOrCloseSettings();
     void MusicLouder();
     void MusicQuieter();
@@ -53,8 +51,9 @@ public:
     // The stored levels, held to the panel's range whatever the store holds.
     static float MusicDecibels();
     static float EffectsDecibels();
-    static Graphics GraphicsQuality();  // a stored value out of range reads auto
-    static const char* GraphicsCaption(Graphics quality);
+    // What the page trades between sharpness and frame time; a stored value out of range reads auto.
+    static GraphicsQuality Graphics();
+    static const char* GraphicsCaption(GraphicsQuality quality);
     // One step louder or quieter from `db`.
     static int32_t Step(int32_t db, int direction);
 

@@ -1,6 +1,8 @@
 // Every key the game keeps in the store, in one place.
 #pragma once
 
+#include "platform/graphics_quality.h"
+
 namespace rr::PrefKeys {
 
 inline constexpr const char* kHighScore = "HighScore";             // best run score
@@ -20,7 +22,7 @@ inline constexpr const char* kVibration = "Vibration";            // 1 = on (abs
 inline constexpr const char* kLeftHanded = "LeftHanded";          // 1 = in-run buttons on the left
 inline constexpr const char* kReducedMotion = "ReducedMotion";    // 1 = no shake or flash; absent = the system's
 inline constexpr const char* kHighContrast = "HighContrast";      // 1 = obstacles told apart by lightness
-inline constexpr const char* kGraphics = "Graphics";              // 0 auto, 1 sharp, 2 fast (absent = auto)
+inline constexpr const char* kGraphics = kGraphicsQualityKey;     // the page's drawing reads it too
 // The daily road.
 inline constexpr const char* kDailyBestScore = "DailyBestScore";  // best daily score of DailyBestDate
 inline constexpr const char* kDailyBestDate = "DailyBestDate";    // YYYY-MM-DD

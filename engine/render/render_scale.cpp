@@ -4,12 +4,6 @@
 
 namespace rr {
 
-void RenderScale::SetMode(int stored) {
-    mode_ = stored == static_cast<int>(Mode::Sharp)  ? Mode::Sharp
-            : stored == static_cast<int>(Mode::Fast) ? Mode::Fast
-                                                     : Mode::Auto;
-}
-
 void RenderScale::SetDeviceRatio(double ratio) {
     device_ = ratio > 0 ? ratio : 1.0;
     autoRatio_ = std::clamp(autoRatio_, AutoFloor(), AutoCeiling());
@@ -21,7 +15,7 @@ double RenderScale::AutoCeiling() const { return std::min(device_, kAutoCeiling)
 double RenderScale::AutoFloor() const { return std::min(device_, kFloor); }
 
 void RenderScale::CountFrame(double seconds) {
-    if (mode_ != Mode::Auto || !(seconds > 0) || seconds > kStall) return;  // NaN too
+    if (quality_ != GraphicsQuality::Auto || !(seconds > 0) || seconds > kStall) return;  // NaN too
     windowSeconds_ += seconds;
     if (seconds > kSlowFrame) slowSeconds_ += seconds;
     if (windowSeconds_ >= kWindow) EndWindow();
@@ -51,12 +45,12 @@ void RenderScale::EndWindow() {
 }
 
 double RenderScale::Ratio() const {
-    switch (mode_) {
-        case Mode::Sharp:
+    switch (quality_) {
+        case GraphicsQuality::Sharp:
             return std::min(device_, kSharpCeiling);
-        case Mode::Fast:
+        case GraphicsQuality::Fast:
             return AutoFloor();
-        case Mode::Auto:
+        case GraphicsQuality::Auto:
             break;
     }
     return autoRatio_;

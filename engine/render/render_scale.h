@@ -7,12 +7,12 @@
 #pragma once
 
 #include "../engine_only.h"
+#include "platform/graphics_quality.h"
 
 namespace rr {
 
 class RenderScale {
 public:
-    enum class Mode { Auto = 0, Sharp = 1, Fast = 2 };
     static constexpr double kAutoCeiling = 2.0;
     static constexpr double kSharpCeiling = 3.0;
     static constexpr double kFloor = 1.0;
@@ -24,9 +24,7 @@ public:
     static constexpr int kFirstWaitWindows = 4;  // calm windows before the first step up
     static constexpr int kLongestWaitWindows = 64;
 
-    // The stored setting; any other value reads as auto.
-    void SetMode(int stored);
-    Mode mode() const { return mode_; }
+    void SetQuality(GraphicsQuality quality) { quality_ = quality; }
     // The screen's own density (the browser's devicePixelRatio); 1 until told.
     void SetDeviceRatio(double ratio);
     // One frame's real duration in seconds, from the start of one frame to the next.
@@ -39,7 +37,7 @@ private:
     double AutoCeiling() const;
     double AutoFloor() const;
 
-    Mode mode_ = Mode::Auto;
+    GraphicsQuality quality_ = GraphicsQuality::Auto;
     double device_ = 1.0;
     double autoRatio_ = kAutoCeiling;
     double windowSeconds_ = 0;

@@ -168,17 +168,16 @@ INSTANTIATE_TEST_SUITE_P(Stored, ReducedMotion,
                                            MotionCase{7, true, false}));
 
 TEST_F(SettingsPanel, AGraphicsChoiceOutOfRangeReadsAuto) {
-    using Graphics = SettingsPanel_MM::Graphics;
-    for (auto [stored, quality] : {std::pair{1, Graphics::Sharp},
-                                   {2, Graphics::Fast},
-                                   {3, Graphics::Auto},
-                                   {-1, Graphics::Auto},
-                                   {INT32_MAX, Graphics::Auto}}) {
+    for (auto [stored, quality] : {std::pair{1, GraphicsQuality::Sharp},
+                                   {2, GraphicsQuality::Fast},
+                                   {3, GraphicsQuality::Auto},
+                                   {-1, GraphicsQuality::Auto},
+                                   {INT32_MAX, GraphicsQuality::Auto}}) {
         store.SetInt(PrefKeys::kGraphics, stored);
-        EXPECT_EQ(SettingsPanel_MM::GraphicsQuality(), quality) << stored;
+        EXPECT_EQ(SettingsPanel_MM::Graphics(), quality) << stored;
     }
     store.SetString(PrefKeys::kGraphics, "sharp");
-    EXPECT_EQ(SettingsPanel_MM::GraphicsQuality(), Graphics::Auto);
+    EXPECT_EQ(SettingsPanel_MM::Graphics(), GraphicsQuality::Auto);
 }
 
 TEST_F(SettingsPanel, ReducedMotionHoldsTheCameraStillAndTheCoinsUnflashed) {

@@ -20,7 +20,7 @@ void Frames(RenderScale& scale, int windows, double seconds) {
 
 RenderScale OnScreen(double deviceRatio, int stored = 0) {
     RenderScale scale;
-    scale.SetMode(stored);
+    scale.SetQuality(GraphicsQualityOf(stored));
     scale.SetDeviceRatio(deviceRatio);
     return scale;
 }
@@ -85,7 +85,7 @@ TEST(RenderScaleTest, StallsAndTheFixedSettingsLeaveTheRatioAlone) {
     Frames(sharp, 10, kOverBudget);
     EXPECT_DOUBLE_EQ(sharp.Ratio(), 3.0);
     // Back to auto, the ratio follows the frames again.
-    sharp.SetMode(0);
+    sharp.SetQuality(GraphicsQuality::Auto);
     Frames(sharp, 1, kOverBudget);
     EXPECT_DOUBLE_EQ(sharp.Ratio(), 2.0 * RenderScale::kStep);
 }

@@ -26,6 +26,7 @@
 #include "platform/engine_scene.h"
 #include "platform/engine_settings.h"
 #include "platform/engine_ui.h"
+#include "platform/graphics_quality.h"
 #include "platform/log.h"
 
 namespace rr {
@@ -132,9 +133,6 @@ int Fail(const std::string& why, int status) {
     return status;
 }
 
-// The settings panel keeps the player's "Graphics" choice (auto, sharp, fast) under this key.
-constexpr const char* kGraphicsKey = "Graphics";
-
 // The text atlas the web build baked (app/bake_font): the page loads it instead of baking it.
 RendererConfig PageRendering() {
     RendererConfig config;
@@ -185,7 +183,7 @@ void OpenSound(WebGame& g) {
 
 // The player's choice and the screen, as of this frame.
 void UpdateScale(WebGame& g) {
-    g.scale.SetMode(g.session.store().GetInt(kGraphicsKey));
+    g.scale.SetQuality(GraphicsQualityOf(g.session.store().GetInt(kGraphicsQualityKey)));
     g.scale.SetDeviceRatio(emscripten_get_device_pixel_ratio());
 }
 
