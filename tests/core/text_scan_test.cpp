@@ -23,12 +23,13 @@ std::vector<std::string> Words(std::string_view text) {
 }
 
 using List = std::vector<std::string>;
+struct Case {
+    std::string_view text;
+    List expected;
+};
 
 TEST(TextScanTest, PiecesComeAsGetlineGivesThem) {
-    const struct {
-        std::string_view text;
-        List pieces;
-    } cases[] = {
+    const Case cases[] = {
         {"", {}},
         {",", {""}},
         {"a", {"a"}},
@@ -38,14 +39,11 @@ TEST(TextScanTest, PiecesComeAsGetlineGivesThem) {
         {"a,b,,", {"a", "b", ""}},
         {std::string_view("a\0b,c", 5), {std::string("a\0b", 3), "c"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(Pieces(c.text, ','), c.pieces) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(Pieces(c.text, ','), c.expected) << c.text;
 }
 
 TEST(TextScanTest, WordsAreSeparatedByEveryBlankAStreamSkips) {
-    const struct {
-        std::string_view text;
-        List words;
-    } cases[] = {
+    const Case cases[] = {
         {"", {}},
         {" \t\r\n\v\f", {}},
         {"one", {"one"}},
@@ -53,7 +51,7 @@ TEST(TextScanTest, WordsAreSeparatedByEveryBlankAStreamSkips) {
         {"a\vb\fc", {"a", "b", "c"}},
         {"\x1b[2J \xff", {"\x1b[2J", "\xff"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(Words(c.text), c.words) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(Words(c.text), c.expected) << c.text;
 }
 
 }  // namespace
