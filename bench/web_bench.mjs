@@ -2,6 +2,7 @@
 // site's own server (each file precompressed):
 //   web.bundle_kb: the bytes of every file the page loads until its first frame, as served
 //                  (compressed), in a fresh browser context
+//   web.wasm_kb: the page's WebAssembly as the browser compiles it (uncompressed)
 //   web.first_frame_ms: from the start of the page's load to its first frame drawn, the median
 //                       of five loads, each in a fresh browser context (nothing cached)
 //   web.first_frame_ms_slow: the same over a link throttled to 1.6 Mbit/s down, 750 kbit/s up and
@@ -10,6 +11,7 @@
 //                        pixels per CSS pixel, 3 to 6 s after the first, each timed from the
 //                        start of the browser's animation frame until a pixel read back shows its
 //                        drawing finished
+import { statSync } from 'node:fs';
 import * as page_driver from '../tests/web/page_driver.mjs';
 
 const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -39,6 +41,7 @@ try {
     const loads = [];
     for (let i = 0; i < 5; ++i) loads.push(await load(browser, server.url));
     console.log(`web.bundle_kb: ${(loads[0].bytes / 1024).toFixed(0)} KB`);
+    console.log(`web.wasm_kb: ${(statSync(`${page_driver.site}/roostrush.wasm`).size / 1024).toFixed(0)} KB`);
     console.log(`web.first_frame_ms: ${median(loads.map((l) => l.ms)).toFixed(0)} ms`);
     const slowLink = { latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
     const slow = [];

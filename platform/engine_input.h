@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/math.h"
@@ -41,7 +42,7 @@ enum class Key { RR_KEYS(RR_KEY_ENUM) Count };
 #undef RR_KEY_ENUM
 // "left", "space", "f3" ... as the input script and the record files spell them.
 const char* KeyName(Key key);
-bool KeyFromName(const std::string& name, Key* out);
+bool KeyFromName(std::string_view name, Key* out);
 
 namespace Input {
 

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <sstream>
+#include <string_view>
 
 #include "platform/data_files.h"
 #include "platform/engine_store.h"
 #include "platform/log.h"
+#include "platform/text_scan.h"
 #include "run/daily_road.h"
 #include "vocabulary/pref_keys.h"
 
@@ -21,25 +22,26 @@ void Save(const std::string& date, const std::string& recording) {
     }
     // The store lists the days that have a ghost, so older ones can go without a folder listing.
     PrefStore& store = Prefs();
-    std::istringstream listed(store.GetString(PrefKeys::kGhostDates));
+    const std::string listed = store.GetString(PrefKeys::kGhostDates);
     const std::string today = DailyRoad::Today(), yesterday = DailyRoad::Yesterday();
-    std::string kept = date, day;
-    while (std::getline(listed, day, ',')) {
+    std::string kept = date;
+    std::string_view rest = listed, day;
+    while (TextScan::NextPiece(rest, ',', &day)) {
         if (day == date) continue;
         if (day == today || day == yesterday)
-            kept += "," + day;
+            kept.append(",").append(day);
         else
-            DataFiles::Remove(FileName(day));
+            DataFiles::Remove(FileName(std::string(day)));
     }
     store.SetString(PrefKeys::kGhostDates, kept);
 }
 
 bool ParsePoses(const std::string& text, const std::string& date, std::vector<Pose>* out) {
-    std::istringstream lines(text);
-    std::string line;
+    std::string_view rest = text, piece;
     bool daily = false, end = false;
     out->clear();
-    while (std::getline(lines, line)) {
+    while (TextScan::NextPiece(rest, '\n', &piece)) {
+        const std::string line(piece);  // sscanf reads up to a terminating zero
         double t = 0, x = 0, y = 0, z = 0;
         char word[16] = {};
         if (std::sscanf(line.c_str(), "%lf %15s", &t, word) != 2) continue;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/text_scan.h"
+
 namespace rr {
 
 namespace {
@@ -60,10 +62,8 @@ bool BlockMap::Parse(std::string_view file, std::string_view text, BlockMap* out
         return false;
     };
     std::vector<std::array<char, 3>> farFirst;
-    while (!text.empty()) {
-        const auto eol = text.find('\n');
-        std::string_view line = text.substr(0, eol);
-        text = eol == std::string_view::npos ? std::string_view{} : text.substr(eol + 1);
+    std::string_view line;
+    while (TextScan::NextPiece(text, '\n', &line)) {
         ++lineNumber;
         if (const auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
         line = Trim(line);

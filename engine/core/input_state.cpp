@@ -18,7 +18,7 @@ const char* KeyName(Key key) {
     return i < kKeyNames.size() ? kKeyNames[i] : "?";
 }
 
-bool KeyFromName(const std::string& name, Key* out) {
+bool KeyFromName(std::string_view name, Key* out) {
     for (size_t i = 0; i < kKeyNames.size(); ++i) {
         if (name == kKeyNames[i]) {
             *out = static_cast<Key>(i);

@@ -1,6 +1,6 @@
 #include "platform/log.h"
 
-#include <iostream>
+#include <cstdio>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -26,7 +26,11 @@ void Warn(std::string_view message) {
         sink(message);
         return;
     }
-    std::cerr << message << '\n';
+    // Standard error waits for what standard output holds, so the two keep their order when
+    // they go to one file.
+    std::fflush(stdout);
+    std::fwrite(message.data(), 1, message.size(), stderr);
+    std::fputc('\n', stderr);
 }
 
 void WarnOnce(std::string_view message) {

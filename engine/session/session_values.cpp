@@ -9,15 +9,16 @@
 
 namespace rr {
 
-bool ParseNumber(const std::string& text, double* out) {
+bool ParseNumber(std::string_view text, double* out) {
     // Decimal only: strtod alone also takes spaces, hexadecimal and "infinity".
-    if (text.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
+    if (text.find_first_not_of("0123456789+-.eE") != std::string_view::npos) return false;
+    const std::string terminated(text);
     char* end = nullptr;
-    *out = std::strtod(text.c_str(), &end);
+    *out = std::strtod(terminated.c_str(), &end);
     return !text.empty() && end && *end == '\0' && std::isfinite(*out);
 }
 
-bool ParseFrameSeconds(const std::string& text, float* out) {
+bool ParseFrameSeconds(std::string_view text, float* out) {
     double seconds = 0;
     if (!ParseNumber(text, &seconds) || seconds > 1) return false;
     const auto frame = static_cast<float>(seconds);
@@ -26,25 +27,26 @@ bool ParseFrameSeconds(const std::string& text, float* out) {
     return true;
 }
 
-bool ParseSeed(const std::string& text, uint64_t* out) {
+bool ParseSeed(std::string_view text, uint64_t* out) {
+    const std::string terminated(text);
     char* end = nullptr;
     errno = 0;
-    const unsigned long long seed = std::strtoull(text.c_str(), &end, 10);
+    const unsigned long long seed = std::strtoull(terminated.c_str(), &end, 10);
     if (text.empty() || *end != '\0' || text[0] == '-' || errno == ERANGE) return false;
     *out = seed;
     return true;
 }
 
-bool IsDate(const std::string& text) {
+bool IsDate(std::string_view text) {
     uint64_t ticks = 0;
-    return text.size() == 10 && LocalClock::Parse(text + "T00:00:00", &ticks);
+    return text.size() == 10 && LocalClock::Parse(std::string(text) + "T00:00:00", &ticks);
 }
 
-bool ParseScreen(const std::string& text, Vec2* out) {
+bool ParseScreen(std::string_view text, Vec2* out) {
     int w = 0, h = 0;
     char x = 0, rest = 0;
-    if (std::sscanf(text.c_str(), "%6d%c%6d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w < 64 || h < 64 || w > 16384 ||
-        h > 16384)
+    if (std::sscanf(std::string(text).c_str(), "%6d%c%6d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w < 64 || h < 64 ||
+        w > 16384 || h > 16384)
         return false;
     *out = Vec2(static_cast<float>(w), static_cast<float>(h));
     return true;

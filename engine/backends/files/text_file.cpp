@@ -1,8 +1,6 @@
 #include "engine/backends/files/text_file.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace rr {
 
@@ -13,14 +11,19 @@ bool TextFile::Read(const std::string& path, std::string* text, std::string* err
         *error = path + ": is a folder, not a file";
         return false;
     }
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream ss;
-    if (f) ss << f.rdbuf();
-    if (!f || f.bad()) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::string read;
+    if (f) {
+        char chunk[16384];
+        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) read.append(chunk, n);
+    }
+    const bool ok = f && !std::ferror(f);
+    if (f) std::fclose(f);
+    if (!ok) {
         *error = path + ": cannot be read";
         return false;
     }
-    *text = ss.str();
+    *text = std::move(read);
     return true;
 }
 

@@ -1,5 +1,5 @@
-// Whole text files a session reads and writes: the input script it plays and the recording it
-// makes.
+// Whole files a session reads and writes: the input script it plays (and the font the renderer
+// bakes), the recording it makes. Read byte for byte, with no streams.
 #pragma once
 
 #include <cstdio>

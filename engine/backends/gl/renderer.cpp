@@ -6,13 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <fstream>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
-#include <iterator>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backends/files/text_file.h"
 #include "engine/backends/gl/gl_shader.h"
 #include "engine/backends/gl/gpu_resources.h"
 #include "engine/backends/gl/particle_batch.h"
@@ -50,10 +49,9 @@ Bitmap ReadFramebuffer(glm::ivec2 size) {
 constexpr GLenum kFrontFace = GL_CW;
 
 // The whole file, or nothing (logged) when it cannot be read.
-std::vector<uint8_t> ReadFontFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (bytes.empty()) log::Warn("Renderer: cannot read font " + path);
+std::string ReadFontFile(const std::string& path) {
+    std::string bytes, error;
+    if (!TextFile::Read(path, &bytes, &error) || bytes.empty()) log::Warn("Renderer: cannot read font " + path);
     return bytes;
 }
 
@@ -182,7 +180,8 @@ FontAtlas BakeFont(const RendererConfig& config) {
     const std::string fontPath =
         config.fontPath.empty() ? std::string(RR_FONT_DIR) + "/DejaVuSans-Bold.ttf" : config.fontPath;
     FontAtlas font;
-    font.Load(ReadFontFile(fontPath), config.fontBakeHeight);
+    const std::string bytes = ReadFontFile(fontPath);
+    font.Load({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, config.fontBakeHeight);
     return font;
 }
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <iostream>
 
 #include "engine/backends/gl/effect_particles.h"
 #include "engine/core/engine.h"
