@@ -46,6 +46,8 @@ double Reduce(double x, int* quadrant) {
 
 double SinCos(double x, bool cosine) {
     if (!std::isfinite(x)) return std::numeric_limits<double>::quiet_NaN();
+    // The axes an Euler turn leaves alone: what the polynomials give for either zero, at once.
+    if (x == 0) return cosine ? 1.0 : 0.0;
     int q = 0;
     const double y = Reduce(x, &q);
     if (cosine) q = (q + 1) & 3;
