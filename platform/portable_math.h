@@ -11,6 +11,7 @@ namespace rr::PortableMath {
 
 double Sin(double x);
 double Cos(double x);
+glm::dvec2 SinCos(double x);  // both, for the work of one
 double Exp(double x);
 double Atan2(double y, double x);
 double Asin(double x);  // NaN outside [-1, 1]
@@ -19,9 +20,9 @@ double Acos(double x);  // NaN outside [-1, 1]
 // glm::angleAxis and glm::slerp with the functions above.
 template <typename T, glm::qualifier Q>
 glm::qua<T, Q> AngleAxis(T radians, const glm::vec<3, T, Q>& axis) {
-    const double half = static_cast<double>(radians) / 2;
-    const glm::vec<3, T, Q> v = axis * static_cast<T>(Sin(half));
-    return glm::qua<T, Q>(static_cast<T>(Cos(half)), v.x, v.y, v.z);
+    const glm::dvec2 turn = SinCos(static_cast<double>(radians) / 2);
+    const glm::vec<3, T, Q> v = axis * static_cast<T>(turn.x);
+    return glm::qua<T, Q>(static_cast<T>(turn.y), v.x, v.y, v.z);
 }
 // The part of a slerp from x to y that is the same however far along it is, for blending
 // between the same two rotations again and again.
