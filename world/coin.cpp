@@ -49,6 +49,8 @@ private:
 }  // namespace
 
 void Coin::SetUp() {
+    player = FindComponent<PlayerMovement>("Player");
+    sound_game = FindComponent<Sound_GameScene>("Sound_GameScene");
     coinModel = transform().GetChild(0);
     rotationSpeed = static_cast<float>(Random::Range(kSlowest, kFastest + 1));
     if (coinModel) restRotation_ = coinModel->localRotation();
@@ -65,9 +67,6 @@ void Coin::Update() {
 
 void Coin::OnTriggerEnter(GameObject& other) {
     if (!other.CompareTag(Tags::kPlayer)) return;
-    // Looked up by name at the touch, not at set-up: most coins laid are never taken.
-    if (!player) player = FindComponent<PlayerMovement>("Player");
-    if (!sound_game) sound_game = FindComponent<Sound_GameScene>("Sound_GameScene");
     if (sound_game) sound_game->PlaySound_CoinAndItem();
     if (player) ++player->numberOfCoins;
     Destroy(gameObject());
