@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/engine_physics.h"
 #include "platform/engine_report.h"
@@ -24,6 +25,9 @@ constexpr float kFeetY = 0.3f;
 constexpr float kHeadY = 1.15f;
 constexpr float kBodyY = 0.72f;
 constexpr float kNose = 0.3f;
+constexpr float kRayY[] = {kFeetY, kHeadY, kBodyY};  // the order Look casts them in a lane
+// What Physics::RaycastEach answers for a ray that hits nothing.
+constexpr float kNothing = std::numeric_limits<float>::infinity();
 // Lead times in seconds of game time at the pace the chicken closes in.
 constexpr float kJumpLead = 0.22f;
 constexpr float kSlideLead = 0.22f;
@@ -100,31 +104,36 @@ void Autopilot::Report(rr::Report& report) const {
     report.Set("autoplay_runs_lost", runsLost_);
 }
 
-float Autopilot::Distance(const DVec3& nose, float y) const {
-    const DVec3 from = nose + DVec3(0, y, 0);
-    float d = skill_.view;
-    Physics::Raycast(from, {0, 0, 1}, skill_.view, layers::kWhatIsWall, &d);
-    return d;
-}
-
 void Autopilot::Look(const PlayerMovement& p) {
     const DVec3 at = p.transform().position();
     const float dt = Time::deltaTime();
     const double moved = at.z - lastZ_;
     lastZ_ = at.z;
     Sight sight{Time::unscaledTime(), Time::time(), at.z, {}};
+    // Down every lane at the feet, the head and the body, and across each lane. A ray that
+    // starts inside a wall or a car beside the chicken sees nothing of it: the ray across tells
+    // that the lane is filled right here (in the chicken's own lane that would be a crash
+    // already).
+    std::array<DVec3, 9> ahead;
+    std::array<DVec3, 3> across;
     for (int lane = 0; lane < 3; ++lane) {
         const DVec3 nose{motion::LaneX(lane), 0, at.z + kNose};
+        for (int k = 0; k < 3; ++k) ahead[static_cast<size_t>(3 * lane + k)] = nose + DVec3(0, kRayY[k], 0);
+        across[static_cast<size_t>(lane)] = nose + DVec3(-1, kBodyY, 0);
+    }
+    std::array<float, 9> hitAhead;
+    std::array<float, 3> hitAcross;
+    Physics::RaycastEach(ahead, {0, 0, 1}, skill_.view, layers::kWhatIsWall, hitAhead);
+    Physics::RaycastEach(across, {1, 0, 0}, 2, layers::kWhatIsWall, hitAcross);
+    for (int lane = 0; lane < 3; ++lane) {
         Lane& l = sight.lanes[lane];
-        // A ray that starts inside a wall or a car beside the chicken sees nothing of it: a ray
-        // across the lane tells that the lane is filled right here (in the chicken's own lane
-        // that would be a crash already).
-        if (lane != p.line && Physics::Raycast(nose + DVec3(-1, kBodyY, 0), {1, 0, 0}, 2, layers::kWhatIsWall)) {
+        if (lane != p.line && hitAcross[static_cast<size_t>(lane)] < kNothing) {
             l.low = l.high = l.block = 0;
         } else {
-            l.low = Distance(nose, kFeetY);
-            l.high = Distance(nose, kHeadY);
-            const float body = Distance(nose, kBodyY);
+            const float* seen = &hitAhead[static_cast<size_t>(3 * lane)];
+            l.low = std::min(seen[0], skill_.view);
+            l.high = std::min(seen[1], skill_.view);
+            const float body = std::min(seen[2], skill_.view);
             // Where the feet and the body meet the same thing, it fills the lane.
             l.block = (body < skill_.view && std::abs(body - l.low) < 0.6f) ? std::min(body, l.low) : skill_.view;
             if (std::abs(body - l.high) < 0.6f && body < l.low - 0.6f) l.block = skill_.view;  // a bar: slide under
@@ -167,9 +176,13 @@ bool Autopilot::SafeToEnter(const PlayerMovement& p, int lane, float minTime) co
     const DVec3 at = p.transform().position();
     const float side = lane < p.line ? -1.0f : 1.0f;
     // Across to the lane's far side, along the stretch the crossing takes (about 3 units).
+    std::array<DVec3, 10> rays;
+    size_t n = 0;
     for (double dz : {-0.5, 0.5, 1.5, 2.5, 3.5})
-        for (float y : {kFeetY + 0.1f, kBodyY})
-            if (Physics::Raycast({at.x, at.y + y, at.z + dz}, {side, 0, 0}, 3.0f, layers::kWhatIsWall)) return false;
+        for (float y : {kFeetY + 0.1f, kBodyY}) rays[n++] = {at.x, at.y + y, at.z + dz};
+    std::array<float, 10> hits;
+    Physics::RaycastEach(rays, {side, 0, 0}, 3.0f, layers::kWhatIsWall, hits);
+    if (std::any_of(hits.begin(), hits.end(), [](float d) { return d < kNothing; })) return false;
     const Lane& l = lanes_[lane];
     const float speed = std::max(p.forwardSpeed, 1.0f);
     return l.block / (speed + l.closing) > minTime && l.low > 3 && l.high > 3;

@@ -77,7 +77,6 @@ private:
     void Look(const PlayerMovement& p);
     // The lanes as the player knows them now: the newest sight at least a reaction old, moved on.
     void Recall(const PlayerMovement& p);
-    float Distance(const DVec3& nose, float y) const;
     // Nothing beside the chicken there, nothing at the feet or head soon, and no block within
     // `minTime` seconds.
     bool SafeToEnter(const PlayerMovement& p, int lane, float minTime) const;

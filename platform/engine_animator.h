@@ -94,7 +94,7 @@ private:
 
     void Bind();
     int BindBone(const std::string& name);
-    void FindState();  // sets stateIndex_ from state_
+    void FindState();  // sets stateIndex_ and leaving_ from state_
     void EnterState(const std::string& name);
     void ApplyPose();
 
@@ -107,6 +107,7 @@ private:
     std::vector<BoneBinding> bones_;
     std::vector<StateBinding> states_;  // one per state of the controller
     int stateIndex_ = -1;               // the current state in the controller, -1 if unknown
+    std::vector<size_t> leaving_;       // the transitions that can leave the current state, in order
     bool bound_ = false;
     bool fading_ = false;
 };

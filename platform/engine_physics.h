@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "platform/engine_object.h"
 
@@ -61,6 +62,11 @@ namespace Physics {
 // to it goes to `hitDistance` when given. A ray that starts inside a solid sees nothing.
 bool Raycast(const DVec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
              float* hitDistance = nullptr);
+// Rays of one direction and length, each answered as Raycast answers it, for one walk of the
+// colliders: hitDistances[i] is the distance from origins[i] to what it hits, infinity where it
+// hits nothing.
+void RaycastEach(std::span<const DVec3> origins, const Vec3& direction, float maxDistance, LayerMask mask,
+                 std::span<float> hitDistances);
 }  // namespace Physics
 
 }  // namespace rr

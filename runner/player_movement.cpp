@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 
 #include "platform/engine_gizmos.h"
 #include "platform/engine_handheld.h"
@@ -206,12 +207,17 @@ bool PlayerMovement::CastRay(const Vec3& offset, const Vec3& dir, float length) 
 }
 
 void PlayerMovement::EnvironmentCheck() {
-    const Vec3 forward{0, 0, 1};
-    isObstr = CastRay(kLowRay, forward, obstrCheckMaxDistance);
+    // The forward rays are cast together: losing moves nothing that they could see.
+    const DVec3 at = transform().position();
+    const DVec3 ahead[] = {at + DVec3(kLowRay), at + DVec3(kMiddleRay), at + DVec3(kHighRay)};
+    float seen[std::size(ahead)];
+    Physics::RaycastEach(ahead, {0, 0, 1}, obstrCheckMaxDistance, whatIsWall, seen);
+    const auto hit = [](float distance) { return distance != std::numeric_limits<float>::infinity(); };
+    isObstr = hit(seen[0]);
     if (isObstr) Lose();
-    isObstr2 = CastRay(kMiddleRay, forward, obstrCheckMaxDistance);
+    isObstr2 = hit(seen[1]);
     if (isObstr2 && !isSliding) Lose();
-    isObstr3 = CastRay(kHighRay, forward, obstrCheckMaxDistance);
+    isObstr3 = hit(seen[2]);
     if (isObstr3 && !isSliding) Lose();
     if (framesHeldUp_ >= 2 || transform().position().y < kBelowTheRoad) Lose();
     isWallLeft = CastRay(kSideRay, {-1, 0, 0}, wallCheckMaxDistance);

@@ -11,8 +11,9 @@ namespace rr {
 
 namespace {
 
+// From a key to the key after it.
 BonePose Blend(const AnimationKey& a, const AnimationKey& b, float u) {
-    return {glm::mix(a.position, b.position, u), PortableMath::Slerp(a.rotation, b.rotation, u),
+    return {glm::mix(a.position, b.position, u), PortableMath::Slerp(a.rotation, a.toNext, u),
             glm::mix(a.scale, b.scale, u)};
 }
 
@@ -46,6 +47,8 @@ AnimationClip& AnimationClip::Key(const std::string& bone, float time, const Vec
         *at = key;
     else
         keys.insert(at, key);
+    for (size_t i = 0; i < keys.size(); ++i)
+        keys[i].toNext = PortableMath::ArcOf(keys[i].rotation, keys[(i + 1) % keys.size()].rotation);
     length_ = std::max(length_, time);
     return *this;
 }

@@ -77,9 +77,8 @@ void Animator::Update() {
     stateTime_ += Time::deltaTime();
     if (!controller_) return;
     if (!bound_) Bind();
-    for (size_t i = 0; i < controller_->transitions.size(); ++i) {
+    for (const size_t i : leaving_) {
         const AnimatorTransition& t = controller_->transitions[i];
-        if (t.to == state_ || (t.from != "*" && t.from != state_)) continue;
         if (t.exitTime >= 0 && stateTime_ < t.exitTime) continue;
         const std::vector<ParamId>& ids = transitionParams_[i];
         bool ok = true;
@@ -119,6 +118,7 @@ void Animator::Bind() {
         }
         for (const BoneTrack& track : binding.clip->tracks()) binding.trackBones.push_back(BindBone(track.bone));
     }
+    leaving_.reserve(controller_->transitions.size());  // no state change allocates
     FindState();
 }
 
@@ -126,6 +126,11 @@ void Animator::FindState() {
     auto it = std::find_if(controller_->states.begin(), controller_->states.end(),
                            [&](const AnimatorState& s) { return s.name == state_; });
     stateIndex_ = it == controller_->states.end() ? -1 : static_cast<int>(it - controller_->states.begin());
+    leaving_.clear();
+    for (size_t i = 0; i < controller_->transitions.size(); ++i) {
+        const AnimatorTransition& t = controller_->transitions[i];
+        if (t.to != state_ && (t.from == "*" || t.from == state_)) leaving_.push_back(i);
+    }
 }
 
 int Animator::BindBone(const std::string& name) {

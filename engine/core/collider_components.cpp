@@ -24,6 +24,10 @@ namespace Physics {
 bool Raycast(const DVec3& origin, const Vec3& direction, float maxDistance, LayerMask mask, float* hitDistance) {
     return Engine::Get().physics.Raycast(origin, direction, maxDistance, mask, hitDistance);
 }
+void RaycastEach(std::span<const DVec3> origins, const Vec3& direction, float maxDistance, LayerMask mask,
+                 std::span<float> hitDistances) {
+    Engine::Get().physics.RaycastEach(origins, direction, maxDistance, mask, hitDistances);
+}
 }  // namespace Physics
 
 }  // namespace rr

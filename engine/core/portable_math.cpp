@@ -44,12 +44,9 @@ double Reduce(double x, int* quadrant) {
     return y;
 }
 
-double SinCos(double x, bool cosine) {
-    if (!std::isfinite(x)) return std::numeric_limits<double>::quiet_NaN();
-    int q = 0;
-    const double y = Reduce(x, &q);
-    if (cosine) q = (q + 1) & 3;
-    switch (q) {
+// The sine of x = y + q * pi/2, from the reduced angle y and the quadrant q.
+double InQuadrant(double y, int q) {
+    switch (q & 3) {
         case 0:
             return KernelSin(y);
         case 1:
@@ -59,6 +56,15 @@ double SinCos(double x, bool cosine) {
         default:
             return -KernelCos(y);
     }
+}
+
+double SinOrCos(double x, bool cosine) {
+    if (!std::isfinite(x)) return std::numeric_limits<double>::quiet_NaN();
+    // The axes an Euler turn leaves alone: what the polynomials give for either zero, at once.
+    if (x == 0) return cosine ? 1.0 : 0.0;
+    int q = 0;
+    const double y = Reduce(x, &q);
+    return InQuadrant(y, cosine ? q + 1 : q);
 }
 
 double Atan(double x) {
@@ -95,8 +101,15 @@ double Atan(double x) {
 
 }  // namespace
 
-double Sin(double x) { return SinCos(x, false); }
-double Cos(double x) { return SinCos(x, true); }
+double Sin(double x) { return SinOrCos(x, false); }
+double Cos(double x) { return SinOrCos(x, true); }
+glm::dvec2 SinCos(double x) {
+    if (!std::isfinite(x)) return glm::dvec2(std::numeric_limits<double>::quiet_NaN());
+    if (x == 0) return {0.0, 1.0};
+    int q = 0;
+    const double y = Reduce(x, &q);
+    return {InQuadrant(y, q), InQuadrant(y, q + 1)};
+}
 
 double Exp(double x) {
     if (std::isnan(x)) return x;

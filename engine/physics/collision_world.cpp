@@ -2,6 +2,7 @@
 #include "engine/physics/collision_world.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <limits>
@@ -110,26 +111,57 @@ void CollisionWorld::Erase(uint32_t index) {
     slot.indexed = false;
 }
 
-bool CollisionWorld::Raycast(glm::dvec3 origin, glm::dvec3 unitDirection, double maxDistance, uint32_t layerMask,
-                             RayHit* hit) const {
+namespace {
+// The direction made a unit vector; false, with a warning, for arguments that make no ray.
+bool RayDirection(const glm::dvec3& unitDirection, double maxDistance, glm::dvec3& dir) {
     const double length = glm::length(unitDirection);
-    if (!IsFinite(origin) || !std::isfinite(length) || length <= 0.0 || std::isnan(maxDistance) || maxDistance < 0.0) {
+    if (!std::isfinite(length) || length <= 0.0 || std::isnan(maxDistance) || maxDistance < 0.0) {
         log::WarnOnce("physics: raycast with a non-finite origin, zero direction or negative length; no hit");
         return false;
     }
-    const glm::dvec3 dir = unitDirection / length;
+    dir = unitDirection / length;
+    return true;
+}
+
+bool RayOrigin(const glm::dvec3& origin) {
+    if (IsFinite(origin)) return true;
+    log::WarnOnce("physics: raycast with a non-finite origin, zero direction or negative length; no hit");
+    return false;
+}
+
+// The stretch of z a ray covers, which the broadphase is asked for.
+struct ZRange {
+    double low, high;
+};
+ZRange RayZ(const glm::dvec3& origin, const glm::dvec3& dir, double maxDistance) {
     const double zEnd = dir.z == 0.0 ? origin.z : origin.z + dir.z * maxDistance;
+    return {std::min(origin.z, zEnd), std::max(origin.z, zEnd)};
+}
+
+// Where the ray meets the box within its length: `span`, and the distance to it (0 from inside).
+bool RayMeets(const glm::dvec3& origin, const glm::dvec3& dir, double maxDistance, const Aabb& box, Span& span,
+              double& distance) {
+    if (!box_sweep::LineSpan(origin, dir, box, true, span)) return false;
+    if (span.exit < 0.0 || span.enter > maxDistance) return false;
+    distance = std::max(span.enter, 0.0);
+    return true;
+}
+}  // namespace
+
+bool CollisionWorld::Raycast(glm::dvec3 origin, glm::dvec3 unitDirection, double maxDistance, uint32_t layerMask,
+                             RayHit* hit) const {
+    glm::dvec3 dir;
+    if (!RayOrigin(origin) || !RayDirection(unitDirection, maxDistance, dir)) return false;
+    const ZRange z = RayZ(origin, dir, maxDistance);
     double best = std::numeric_limits<double>::infinity();
     Span bestSpan{};
     uint32_t bestSlot = 0;
-    solids_.ForEach(std::min(origin.z, zEnd), std::max(origin.z, zEnd), [&](uint32_t index) {
+    solids_.ForEach(z.low, z.high, [&](uint32_t index) {
         const Slot& slot = slots_.At(index);
         if (!(slot.layerBit & layerMask)) return;
         Span span;
-        if (!box_sweep::LineSpan(origin, dir, slot.box, true, span)) return;
-        if (span.exit < 0.0 || span.enter > maxDistance) return;
-        const double distance = std::max(span.enter, 0.0);
-        if (distance < best) {
+        double distance;
+        if (RayMeets(origin, dir, maxDistance, slot.box, span, distance) && distance < best) {
             best = distance;
             bestSpan = span;
             bestSlot = index;
@@ -143,6 +175,46 @@ bool CollisionWorld::Raycast(glm::dvec3 origin, glm::dvec3 unitDirection, double
         hit->collider = slots_.HandleAt(bestSlot);
     }
     return true;
+}
+
+// One walk of the broadphase over the stretch a batch of rays covers; each ray then looks only
+// at the boxes its own Raycast would walk, so each answer is the one Raycast gives.
+void CollisionWorld::RaycastEach(std::span<const glm::dvec3> origins, glm::dvec3 unitDirection, double maxDistance,
+                                 uint32_t layerMask, std::span<double> nearest) const {
+    std::fill(nearest.begin(), nearest.end(), std::numeric_limits<double>::infinity());
+    const size_t rays = std::min(origins.size(), nearest.size());
+    glm::dvec3 dir;
+    if (rays == 0 || !RayDirection(unitDirection, maxDistance, dir)) return;
+    struct Ray {
+        size_t index;
+        ZRange z;
+    };
+    constexpr size_t kBatch = 16;
+    for (size_t first = 0; first < rays; first += kBatch) {
+        std::array<Ray, kBatch> batch;
+        size_t n = 0;
+        ZRange all{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+        for (size_t i = first; i < std::min(rays, first + kBatch); ++i) {
+            if (!RayOrigin(origins[i])) continue;
+            batch[n] = {i, RayZ(origins[i], dir, maxDistance)};
+            all = {std::min(all.low, batch[n].z.low), std::max(all.high, batch[n].z.high)};
+            ++n;
+        }
+        if (n == 0) continue;
+        solids_.ForEach(all.low, all.high, [&](uint32_t index) {
+            const Slot& slot = slots_.At(index);
+            if (!(slot.layerBit & layerMask)) return;
+            for (size_t k = 0; k < n; ++k) {
+                const Ray& ray = batch[k];
+                if (slot.box.min.z > ray.z.high || slot.box.max.z < ray.z.low) continue;
+                Span span;
+                double distance;
+                if (RayMeets(origins[ray.index], dir, maxDistance, slot.box, span, distance) &&
+                    distance < nearest[ray.index])
+                    nearest[ray.index] = distance;
+            }
+        });
+    }
 }
 
 // A solid blocks a sweep where the controller first comes within skin of one of its faces while

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <glm/vec3.hpp>
+#include <span>
 #include <vector>
 
 #include "../engine_only.h"
@@ -40,6 +41,10 @@ public:
     // starting inside (or on) a solid hits it at distance 0.
     bool Raycast(glm::dvec3 origin, glm::dvec3 unitDirection, double maxDistance, uint32_t layerMask,
                  RayHit* hit = nullptr) const;
+    // Rays of one direction and length at once: nearest[i] is the distance Raycast finds from
+    // origins[i] (0 from inside a solid), infinity where it finds nothing.
+    void RaycastEach(std::span<const glm::dvec3> origins, glm::dvec3 unitDirection, double maxDistance,
+                     uint32_t layerMask, std::span<double> nearest) const;
 
     // Sweeps the controller box from position by motion: never passes through a solid, stops skin
     // short of it, slides along it, climbs ledges up to shape.stepHeight and pushes out of a solid

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace rr {
 
@@ -156,6 +157,21 @@ bool PhysicsBinding::Raycast(const DVec3& origin, const Vec3& direction, float m
     if (!world_.Raycast(origin, d / len, maxDistance, mask, &hit) || !(hit.distance > 0)) return false;
     if (hitDistance) *hitDistance = static_cast<float>(hit.distance);
     return true;
+}
+
+void PhysicsBinding::RaycastEach(std::span<const DVec3> origins, const Vec3& direction, float maxDistance,
+                                 LayerMask mask, std::span<float> hitDistances) {
+    std::fill(hitDistances.begin(), hitDistances.end(), std::numeric_limits<float>::infinity());
+    const glm::dvec3 d(direction);
+    const double len = glm::length(d);
+    if (!(len > 0) || !(maxDistance >= 0)) return;
+    Sync();
+    rayScratch_.resize(std::min(origins.size(), hitDistances.size()));
+    world_.RaycastEach(origins, d / len, maxDistance, mask, rayScratch_);
+    // As Raycast: a ray that starts inside a solid sees nothing.
+    for (size_t i = 0; i < rayScratch_.size(); ++i)
+        if (rayScratch_[i] > 0 && rayScratch_[i] != std::numeric_limits<double>::infinity())
+            hitDistances[i] = static_cast<float>(rayScratch_[i]);
 }
 
 void PhysicsBinding::DeliverTriggers() {

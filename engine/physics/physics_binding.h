@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "../engine_only.h"
@@ -32,6 +33,8 @@ public:
     uint32_t MoveController(CharacterController& cc, const Vec3& motion, bool* grounded);
     bool Raycast(const DVec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
                  float* hitDistance = nullptr);
+    void RaycastEach(std::span<const DVec3> origins, const Vec3& direction, float maxDistance, LayerMask mask,
+                     std::span<float> hitDistances);
 
     // Frame step 5.
     void DeliverTriggers();
@@ -64,6 +67,7 @@ private:
     int moving_ = 0;
     MoveResult moveScratch_;
     std::vector<Ref<GameObject>> touchedScratch_;
+    std::vector<double> rayScratch_;  // the collision world's answers to the last RaycastEach
 };
 
 }  // namespace rr

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/portable_math.h"
 
 namespace rr {
 
@@ -17,6 +18,9 @@ struct AnimationKey {
     Vec3 eulerDegrees{0.0f};  // local rotation, in the convention of Transform::SetLocalEulerAngles
     Vec3 scale{1.0f};
     glm::quat rotation{1, 0, 0, 0};  // eulerDegrees as a quaternion, made once when the key is added
+    // From this key's rotation to the next key's (the first key's after the last), made when the
+    // track's keys change.
+    PortableMath::SlerpArc<float, glm::defaultp> toNext;
 };
 
 // One bone's sampled transform: position offset from rest, rotation, scale.

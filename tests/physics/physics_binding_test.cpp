@@ -1,9 +1,11 @@
 // Colliders and the controller on scene objects: the controller ignores its own object's
 // colliders, enters a trigger once however the trigger is refreshed, enters again after it was
-// switched off and on, and a move made from inside a contact callback leaves the outer move's
-// contacts intact.
+// switched off and on, a move made from inside a contact callback leaves the outer move's
+// contacts intact, and rays cast together see what each sees alone.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,24 @@ TEST_F(PhysicsBindingTest, AMoveFromInsideAContactCallbackKeepsTheOuterMovesCont
     int walls = 0;
     for (auto& h : log->hits) walls += h.rfind("Wall", 0) == 0;
     EXPECT_EQ(walls, 1);
+}
+
+// Rays cast together see what each sees alone: also nothing from inside a solid, and a box
+// moved since the last query.
+TEST_F(PhysicsBindingTest, RaycastEachSeesWhatRaycastSees) {
+    GameObject& wall = Box("Wall", {0, 0.5, 5}, false);
+    Box("Coin", {2, 0.5, 3}, true);
+    const DVec3 origins[] = {{0, 0.5, 0}, {0, -0.5, 0}, {2, 0.5, 0}, {0, 0.5, 4.8}, {0, 0.5, 6}};
+    for (const DVec3 wallAt : {DVec3(0, 0.5, 5), DVec3(2, 0.5, 7)}) {
+        wall.transform().SetPosition(wallAt);
+        float hits[std::size(origins)];
+        Physics::RaycastEach(origins, {0, 0, 1}, 8, ~0u, hits);
+        for (size_t i = 0; i < std::size(origins); ++i) {
+            float distance = std::numeric_limits<float>::infinity();
+            Physics::Raycast(origins[i], {0, 0, 1}, 8, ~0u, &distance);
+            EXPECT_EQ(hits[i], distance) << "ray " << i << ", wall at x " << wallAt.x;
+        }
+    }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // Raycasts against the collision world: nearest hit, layer masks, triggers, rays starting inside
-// a box, ray length, and the runner's 0.02-long rays far down the run.
+// a box, ray length, the runner's 0.02-long rays far down the run, and rays cast together.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "engine/physics/collision_world.h"
 #include "tests/physics/physics_test_helpers.h"
@@ -153,6 +155,62 @@ TEST_P(RaycastTest, BadRaysReportNoHit) {
     RayHit hit;
     ASSERT_TRUE(world_.Raycast({0, 0.5, z0()}, {0, 0, 3}, 20.0, CollisionWorld::kAllLayers, &hit));
     EXPECT_NEAR(hit.distance, 4.5, 1e-9);
+}
+
+// Rays cast together get the distances each gets alone: rays from other depths than the rest
+// (so boxes the walk passes lie outside some rays' stretch), from inside a box, along a diagonal,
+// on a masked layer, past their length, and bad ones among good ones.
+TEST_P(RaycastTest, RaycastEachAnswersEveryRayAsRaycastDoes) {
+    world_.Add(BoxAround({0, 0.5, z0() + 5}, {0.5, 0.5, 0.5}), 0, false, 0);
+    world_.Add(BoxAround({0, 0.5, z0() + 30}, {0.5, 0.5, 2}), 0, false, 0);
+    world_.Add(BoxAround({2, 1.2, z0() + 12}, {0.5, 0.2, 0.5}), 0, false, 0);
+    world_.Add(BoxAround({2, 0.5, z0() + 8}, {0.5, 0.5, 0.5}), 3, false, 0);
+    world_.Add(BoxAround({-2, 0.5, z0() + 3}, {0.5, 0.5, 0.5}), 0, true, 0);
+    world_.Add({{-10, -1, z0() - 100}, {10, 0, z0() + 1000}}, 0, false, 0);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        glm::dvec3 dir;
+        double length;
+        uint32_t mask;
+        std::vector<glm::dvec3> origins;  // from z0()
+    };
+    const Case cases[] = {
+        {{0, 0, 1},
+         20,
+         CollisionWorld::kAllLayers,
+         {{0, 0.5, 0}, {0, 0.5, 6}, {0, 0.5, 5.2}, {2, 1.2, 0}, {2, 0.5, 0}, {-2, 0.5, 0}, {0, 0.5, 20}, {0, -0.5, 2}}},
+        {{0, 0, 1}, 20, ~(1u << 3), {{0, 0.5, 0}, {2, 0.5, 0}, {2, 1.2, 9}}},
+        {{0, 0, 1}, 4.5, CollisionWorld::kAllLayers, {{0, 0.5, 0}, {0, 0.5, 0.01}, {0, 0.5, 24}}},
+        {{1, 0, 0},
+         3,
+         CollisionWorld::kAllLayers,
+         {{-1, 0.5, 5}, {-1, 0.5, 8}, {-1, 1.2, 12}, {-1, 0.5, 9.6}, {-3, 0.5, 3}}},
+        {{std::sqrt(0.5), 0, std::sqrt(0.5)},
+         30,
+         CollisionWorld::kAllLayers,
+         {{-5, 0.5, 0}, {-3, 1.2, 7}, {1, 0.5, 1}}},
+        {{0, 0, -1}, 40, CollisionWorld::kAllLayers, {{0, 0.5, 40}, {nan, 0.5, 40}, {2, 1.2, 40}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<glm::dvec3> origins;
+        for (const glm::dvec3& o : c.origins) origins.push_back(o + glm::dvec3(0, 0, z0()));
+        std::vector<double> nearest(origins.size(), -1.0);
+        world_.RaycastEach(origins, c.dir, c.length, c.mask, nearest);
+        for (size_t i = 0; i < origins.size(); ++i) {
+            RayHit hit;
+            const bool hits = world_.Raycast(origins[i], c.dir, c.length, c.mask, &hit);
+            EXPECT_EQ(nearest[i], hits ? hit.distance : std::numeric_limits<double>::infinity())
+                << "direction " << c.dir.x << " " << c.dir.z << ", ray " << i;
+        }
+    }
+    // A direction or a length no ray has: nothing for any of them.
+    std::vector<glm::dvec3> origins{{0, 0.5, z0()}, {2, 1.2, z0()}};
+    std::vector<double> nearest(2, -1.0);
+    for (const auto& [dir, length] : {std::pair{glm::dvec3(0, 0, 0), 20.0}, std::pair{glm::dvec3(0, 0, 1), -1.0},
+                                      std::pair{glm::dvec3(0, 0, 1), nan}}) {
+        world_.RaycastEach(origins, dir, length, CollisionWorld::kAllLayers, nearest);
+        EXPECT_EQ(nearest, std::vector<double>(2, std::numeric_limits<double>::infinity()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(NearAndFar, RaycastTest, ::testing::Values(0.0, kFarZ));
