@@ -24,6 +24,11 @@ public:
     template <class Wanted, class Call>
     void Walk(Wanted wanted, Call call) {
         for (walkAt_ = 0; walkAt_ < entries_.size(); ++walkAt_) {
+            // Large lists outgrow the caches: ask for the components a few steps ahead, and
+            // for the objects of those nearer, which `wanted` reads.
+            if (walkAt_ + 16 < entries_.size()) __builtin_prefetch(entries_[walkAt_ + 16].component);
+            if (walkAt_ + 8 < entries_.size())
+                if (const Component* a = entries_[walkAt_ + 8].component) __builtin_prefetch(&a->gameObject());
             Component* c = entries_[walkAt_].component;
             if (!c || !wanted(*c) || call(*c)) continue;
             entries_[walkAt_].component = nullptr;
