@@ -195,6 +195,7 @@ private:
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool hasUpdate_ = true;
     bool hasLateUpdate_ = true;
+    bool unloading_ = false;  // its scene is being unloaded: the engine drops it from its lists at once
     int executionOrder_ = 0;
     uint64_t sequence_ = 0;  // when it was registered
 };

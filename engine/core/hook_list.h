@@ -18,6 +18,17 @@ class HookList {
 public:
     void Add(Component& c, uint64_t sequence);
     void Remove(const Component& c, uint64_t sequence);  // its hole closes after the next walk
+    // Removes every component for which `gone` holds, in one pass.
+    template <class Gone>
+    void RemoveIf(Gone gone) {
+        for (Entry& e : entries_) {
+            if (!e.component || !gone(*e.component)) continue;
+            e.component = nullptr;
+            holes_ = true;
+        }
+        std::erase_if(joining_, [&](const Entry& e) { return gone(*e.component); });
+        if (walkAt_ == kNotWalking) Settle();
+    }
 
     // Calls `call` on every component for which `wanted` holds; `call` returns false when the
     // component turned out not to have the hook, and then it leaves the list.
