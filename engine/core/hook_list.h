@@ -34,12 +34,15 @@ public:
     // component turned out not to have the hook, and then it leaves the list.
     template <class Wanted, class Call>
     void Walk(Wanted wanted, Call call) {
+        const bool fetchAhead = entries_.size() >= kFetchAheadFrom;
         for (walkAt_ = 0; walkAt_ < entries_.size(); ++walkAt_) {
-            // Large lists outgrow the caches: ask for the components a few steps ahead, and
-            // for the objects of those nearer, which `wanted` reads.
-            if (walkAt_ + 16 < entries_.size()) __builtin_prefetch(entries_[walkAt_ + 16].component);
-            if (walkAt_ + 8 < entries_.size())
-                if (const Component* a = entries_[walkAt_ + 8].component) __builtin_prefetch(&a->gameObject());
+            if (fetchAhead) {
+                if (walkAt_ + kComponentsAhead < entries_.size())
+                    __builtin_prefetch(entries_[walkAt_ + kComponentsAhead].component);
+                if (walkAt_ + kObjectsAhead < entries_.size())
+                    if (Component* a = entries_[walkAt_ + kObjectsAhead].component)
+                        __builtin_prefetch(&a->gameObject());
+            }
             Component* c = entries_[walkAt_].component;
             if (!c || !wanted(*c) || call(*c)) continue;
             entries_[walkAt_].component = nullptr;
@@ -63,6 +66,11 @@ private:
         const auto biased = static_cast<uint64_t>(std::clamp(order, -kBias, kBias - 1) + kBias);
         return biased << 40 | (sequence & ((uint64_t{1} << 40) - 1));
     }
+    // Lists this long outgrow the caches: the walk asks for the components a few steps ahead,
+    // and for the objects of those nearer, which `wanted` reads.
+    static constexpr size_t kFetchAheadFrom = 4096;
+    static constexpr size_t kComponentsAhead = 16;
+    static constexpr size_t kObjectsAhead = 8;
     void Insert(const Entry& e);  // holes keep their place, so the order still holds
     void Settle();                // closes the holes and adds what joined during a walk
 
