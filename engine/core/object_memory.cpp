@@ -1,5 +1,6 @@
 #include "engine/core/object_memory.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 
@@ -25,8 +26,9 @@ constexpr size_t kLargestPooled = 512;  // larger ones are rare: the heap's
 // Never destroyed: objects that static destructors free still find their pool.
 BlockPool& PoolFor(size_t bytes) {
     static std::array<BlockPool*, kLargestPooled / kStep + 1> pools{};
-    BlockPool*& pool = pools[(bytes + kStep - 1) / kStep];
-    if (!pool) pool = new BlockPool((bytes + kStep - 1) / kStep * kStep);
+    const size_t steps = std::max<size_t>(1, (bytes + kStep - 1) / kStep);
+    BlockPool*& pool = pools[steps];
+    if (!pool) pool = new BlockPool(steps * kStep);
     return *pool;
 }
 }  // namespace
