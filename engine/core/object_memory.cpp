@@ -40,7 +40,7 @@ void* ObjectMemory::Allocate(size_t bytes) {
 
 void ObjectMemory::Free(void* block, size_t bytes) {
     if (!RR_OBJECT_POOLS || bytes > kLargestPooled)
-        ::operator delete (block, bytes, std::align_val_t{64});
+        ::operator delete (block, std::align_val_t{64});
     else
         PoolFor(bytes).Free(block);
 }
