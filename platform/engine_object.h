@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -140,6 +141,9 @@ public:
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
+    // From pools by size, so a scene's components lie in the order they were made.
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* block, std::size_t bytes);
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
@@ -191,6 +195,7 @@ private:
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool hasUpdate_ = true;
     bool hasLateUpdate_ = true;
+    bool unloading_ = false;  // its scene is being unloaded: the engine drops it from its lists at once
     int executionOrder_ = 0;
     uint64_t sequence_ = 0;  // when it was registered
 };
@@ -202,6 +207,9 @@ public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
+    // From a pool, so a scene's objects lie in the order they were made.
+    static void* operator new(std::size_t bytes, std::align_val_t alignment);
+    static void operator delete(void* block, std::size_t bytes, std::align_val_t alignment);
 
     const std::string& name() const { return name_; }
     void SetName(std::string n) { name_ = std::move(n); }
@@ -225,6 +233,7 @@ public:
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
+        static_assert(alignof(T) <= 16, "components are allocated 16-byte aligned");
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
         Attach(std::move(c));

@@ -1,13 +1,23 @@
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 
 #include "engine/core/engine.h"
+#include "engine/core/object_memory.h"
 #include "platform/engine_object.h"
 #include "platform/engine_physics.h"
 
 namespace rr {
 
-GameObject::GameObject(std::string name) : name_(std::move(name)), life_(std::make_shared<char>(0)) {}
+void* GameObject::operator new(std::size_t bytes, std::align_val_t alignment) {
+    assert(static_cast<size_t>(alignment) <= 64 && bytes % 64 == 0);
+    (void)alignment;
+    return ObjectMemory::Allocate(bytes);
+}
+void GameObject::operator delete(void* block, std::size_t bytes, std::align_val_t) { ObjectMemory::Free(block, bytes); }
+
+GameObject::GameObject(std::string name)
+    : name_(std::move(name)), life_(std::allocate_shared<char>(ObjectMemory::Allocator<char>{}, 0)) {}
 
 GameObject::~GameObject() {
     life_.reset();  // Refs read null from here on
@@ -122,6 +132,9 @@ GameObject* GameObject::FindInChildren(const std::string& name) {
     }
     return nullptr;
 }
+
+void* Component::operator new(std::size_t bytes) { return ObjectMemory::Allocate(bytes); }
+void Component::operator delete(void* block, std::size_t bytes) { ObjectMemory::Free(block, bytes); }
 
 void Component::Update() { hasUpdate_ = false; }
 void Component::LateUpdate() { hasLateUpdate_ = false; }

@@ -31,6 +31,7 @@ public:
     static bool& started(Component& c) { return c.started_; }
     static bool& enableCalled(Component& c) { return c.enableCalled_; }
     static uint64_t& sequence(Component& c) { return c.sequence_; }
+    static bool& unloading(Component& c) { return c.unloading_; }
 };
 
 ObjectLifecycle::~ObjectLifecycle() = default;
@@ -41,6 +42,7 @@ void ObjectLifecycle::Register(Component& c) {
 }
 
 void ObjectLifecycle::Unregister(Component& c) {
+    if (ComponentHooks::unloading(c)) return;  // its scene's unload has dropped it already
     const uint64_t sequence = ComponentHooks::sequence(c);
     StopUpdating(c);
     // Registration order is sequence order, and removal keeps it: a search finds the entry.
@@ -68,6 +70,12 @@ void ObjectLifecycle::StopUpdating(Component& c) {
 void ObjectLifecycle::Enable(Component& c) {
     if (ComponentHooks::enableCalled(c)) return;
     ComponentHooks::enableCalled(c) = true;
+    if (ComponentHooks::unloading(c)) {
+        // On again while its scene unloads: a hook moved it out. It leaves the usual way now,
+        // and first what its disable left in the walks goes.
+        ComponentHooks::unloading(c) = false;
+        StopUpdating(c);
+    }
     if (ComponentHooks::started(c))
         StartUpdating(c);
     else
@@ -78,7 +86,7 @@ void ObjectLifecycle::Enable(Component& c) {
 void ObjectLifecycle::Disable(Component& c) {
     if (!ComponentHooks::enableCalled(c)) return;
     ComponentHooks::enableCalled(c) = false;
-    StopUpdating(c);
+    if (!ComponentHooks::unloading(c)) StopUpdating(c);  // else dropped with the rest of its scene
     ComponentHooks::OnDisable(c);
 }
 
@@ -205,7 +213,26 @@ void ObjectLifecycle::FlushDestroyed() {
     if (dirty_) Compact();
 }
 
+namespace {
+void MarkUnloading(GameObject& o) {
+    for (auto& c : o.components()) ComponentHooks::unloading(*c) = true;
+    for (int i = 0; i < o.transform().childCount(); ++i) MarkUnloading(o.transform().GetChild(i)->gameObject());
+}
+bool Unloading(Component& c) { return ComponentHooks::unloading(c); }
+}  // namespace
+
+// One pass over each list drops the whole scene, where a search per component would cost more.
+void ObjectLifecycle::DropUnloading() {
+    updates_.RemoveIf(Unloading);
+    lateUpdates_.RemoveIf(Unloading);
+    std::erase_if(components_, [](const Registered& r) { return r.component && Unloading(*r.component); });
+    std::erase_if(pendingStart_, [](Component* c) { return c && Unloading(*c); });
+}
+
 void ObjectLifecycle::TearDown(std::vector<std::unique_ptr<GameObject>>& roots) {
+    // Marked first, so that their disable skips the search for them in the walks. What a hook
+    // adds from here on leaves the usual way.
+    for (auto& r : roots) MarkUnloading(*r);
     for (size_t i = 0; i < roots.size(); ++i) {
         GameObject& r = *roots[i];
         if (r.activeInHierarchy()) {
@@ -214,6 +241,7 @@ void ObjectLifecycle::TearDown(std::vector<std::unique_ptr<GameObject>>& roots) 
         }
     }
     for (size_t i = 0; i < roots.size(); ++i) CallDestroyHooks(*roots[i]);
+    DropUnloading();
     while (!roots.empty()) roots.pop_back();
     if (dirty_) Compact();
 }

@@ -59,6 +59,8 @@ private:
     void StopRoutinesBelow(GameObject& root);
     void ForEachInSubtree(GameObject& root, void (ObjectLifecycle::*fn)(Component&));
     void Compact();
+    // Takes the components of an unloading scene out of every list.
+    void DropUnloading();
 
     // Adds a started, switched-on component to the walks of the hooks it has, and takes it out.
     void StartUpdating(Component& c);
