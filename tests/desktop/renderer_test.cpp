@@ -7,6 +7,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/backends/gl/shader_sources.h"
 #include "platform/assets/mesh_builder.h"
 #include "tests/desktop/gl_test_context.h"
 
@@ -117,7 +118,7 @@ TEST_F(RendererTest, StatsCountDrawsAndStaleHandlesDrawNothing) {
     const std::vector<DrawItem> items = {At(a, {0, 0, 3}), At(a, {1, 0, 5}), At(a, {-1, 0, 7})};
     Draw(Frame(0.0), items);
     EXPECT_EQ(renderer->Stats().drawCalls, 1 + 3);  // sky + items
-    EXPECT_EQ(renderer->Stats().triangles, 1 + 3 * 12);
+    EXPECT_EQ(renderer->Stats().triangles, 2 * shaders::kSkyColumns * shaders::kSkyRows + 3 * 12);
 
     renderer->ReleaseMesh(a);
     const MeshHandle reused = renderer->UploadMesh(cube);

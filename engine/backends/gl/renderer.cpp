@@ -16,6 +16,7 @@
 #include "engine/backends/gl/gpu_resources.h"
 #include "engine/backends/gl/particle_batch.h"
 #include "engine/backends/gl/png_writer.h"
+#include "engine/backends/gl/shader_sources.h"
 #include "engine/backends/gl/ui_batch.h"
 #include "engine/render/font_atlas.h"
 #include "engine/render/frame_queue.h"
@@ -139,10 +140,12 @@ struct Renderer::State {
         glUniformMatrix3fv(sky.Uniform("uRayBasis"), 1, GL_FALSE, glm::value_ptr(basis));
         glUniform3fv(sky.Uniform("uZenith"), 1, glm::value_ptr(frame.skyZenith));
         glUniform3fv(sky.Uniform("uHorizon"), 1, glm::value_ptr(frame.skyHorizon));
+        glUniform2i(sky.Uniform("uGrid"), shaders::kSkyColumns, shaders::kSkyRows);
         glBindVertexArray(gpu.emptyVao());
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+        constexpr int kCells = shaders::kSkyColumns * shaders::kSkyRows;
+        glDrawArrays(GL_TRIANGLES, 0, kCells * 6);
         ++current.drawCalls;
-        ++current.triangles;
+        current.triangles += kCells * 2;
     }
 
     void DrawItems(const std::vector<QueuedDraw>& items, const glm::mat4& viewProjection) {

@@ -74,27 +74,35 @@ void main() {
 }
 )";
 
+// The sky is a grid of kSkyColumns x kSkyRows cells over the screen, made from gl_VertexID alone,
+// with the gradient worked out at its corners: across a cell the colour is all but linear, so the
+// software renderer only interpolates a colour where the sky shows.
+inline constexpr int kSkyColumns = 8;
+inline constexpr int kSkyRows = 48;
 inline constexpr const char* kSkyVertex = R"(
 uniform mat3 uRayBasis;  // columns: right * tan(fovX/2), up * tan(fovY/2), forward
-out vec3 vRay;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform ivec2 uGrid;  // columns, rows
+out vec3 vColor;
 void main() {
-    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vRay = uRayBasis * vec3(p, 1.0);
+    int cell = gl_VertexID / 6;
+    int corner = gl_VertexID - cell * 6;  // two triangles: 0 1 2, 2 1 3 of the cell's corners
+    int k = corner < 3 ? corner : (corner == 3 ? 2 : (corner == 4 ? 1 : 3));
+    vec2 corners = vec2(float(cell - (cell / uGrid.x) * uGrid.x + (k - (k / 2) * 2)), float(cell / uGrid.x + k / 2));
+    vec2 p = corners / vec2(uGrid) * 2.0 - 1.0;
+    float elevation = normalize(uRayBasis * vec3(p, 1.0)).y;
+    float t = pow(smoothstep(0.0, 0.7, elevation), 0.8);
+    vColor = mix(uHorizon, uZenith, t);
     gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: drawn last, it fills only what nothing covers
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(
 precision mediump float;
-in vec3 vRay;
-uniform vec3 uZenith;
-uniform vec3 uHorizon;
+in vec3 vColor;
 out vec4 fragColor;
-void main() {
-    float elevation = normalize(vRay).y;
-    float t = pow(smoothstep(0.0, 0.7, elevation), 0.8);
-    fragColor = vec4(mix(uHorizon, uZenith, t), 1.0);
-}
+void main() { fragColor = vec4(vColor, 1.0); }
 )";
 
 inline constexpr const char* kParticleVertex = R"(
@@ -138,7 +146,8 @@ void main() {
     float r = length(vCorner);
     float coverage;
     if (vShape < 0.5) {
-        coverage = pow(clamp(1.0 - r, 0.0, 1.0), 1.5);
+        float edge = clamp(1.0 - r, 0.0, 1.0);
+        coverage = edge * sqrt(edge);  // edge^1.5 without a power function
     } else if (vShape < 1.5) {
         float sector = 6.2831853 / 5.0;
         float a = atan(vCorner.x, vCorner.y) + 6.2831853 + sector * 0.5;
