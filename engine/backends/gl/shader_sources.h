@@ -86,11 +86,12 @@ uniform vec3 uHorizon;
 uniform ivec2 uGrid;  // columns, rows
 out vec3 vColor;
 void main() {
+    // Two triangles of the cell's corners, 0 1 2 and 2 1 3; corner k is k % 2 across, k / 2 up.
+    const int kCorners[6] = int[6](0, 1, 2, 2, 1, 3);
     int cell = gl_VertexID / 6;
-    int corner = gl_VertexID - cell * 6;  // two triangles: 0 1 2, 2 1 3 of the cell's corners
-    int k = corner < 3 ? corner : (corner == 3 ? 2 : (corner == 4 ? 1 : 3));
-    vec2 corners = vec2(float(cell - (cell / uGrid.x) * uGrid.x + (k - (k / 2) * 2)), float(cell / uGrid.x + k / 2));
-    vec2 p = corners / vec2(uGrid) * 2.0 - 1.0;
+    int k = kCorners[gl_VertexID % 6];
+    vec2 corner = vec2(cell % uGrid.x + k % 2, cell / uGrid.x + k / 2);
+    vec2 p = corner / vec2(uGrid) * 2.0 - 1.0;
     float elevation = normalize(uRayBasis * vec3(p, 1.0)).y;
     float t = pow(smoothstep(0.0, 0.7, elevation), 0.8);
     vColor = mix(uHorizon, uZenith, t);
