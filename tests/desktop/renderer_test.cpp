@@ -133,7 +133,7 @@ TEST_F(RendererTest, StatsCountDrawsAndStaleHandlesDrawNothing) {
     renderer->DrawText("42", {10, 100}, TextStyle{});
     renderer->EndFrame();
     EXPECT_EQ(renderer->Stats().particles, 3);
-    EXPECT_EQ(renderer->Stats().drawCalls, 1 + 1 + 1);  // sky, one particle batch, one UI batch
+    EXPECT_EQ(renderer->Stats().drawCalls, 1 + 1 + 2);  // sky, one particle batch, the rectangle's and the text's
     renderer->ReleaseMesh(reused);
 }
 
