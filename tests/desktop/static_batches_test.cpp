@@ -1,6 +1,6 @@
 // Static batches in a hidden window (skipped without a display): a long piece of scenery is drawn
-// only where it is in view, a patch at a time, and the picture is the one drawing the whole model
-// gives, on a flat and on a bent world.
+// only where it is in view, a patch at a time and without the faces turned away from the eye, and
+// the picture is the one drawing the whole model gives, on a flat and on a bent world.
 #include "engine/backends/gl/static_batches.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +89,7 @@ TEST_F(StaticBatchesTest, ALongModelIsDrawnOnlyWhereItIsSeenAndLooksTheSame) {
             const auto [plain, plainTriangles] = Draw(Looking(z, x), nullptr, whole, model);
             const int sky = plainTriangles - all;
             ASSERT_TRUE(batched.Valid());
-            EXPECT_LT(batchedTriangles - sky, all / 2) << "at z " << z << ", curvature " << curvature;
+            EXPECT_LT(batchedTriangles - sky, all / 3) << "at z " << z << ", curvature " << curvature;
             // Cell vertices are relative to their cell, so an edge pixel may round the other way.
             EXPECT_LE(Differing(batched, plain), batched.width * batched.height / 2000)
                 << "at z " << z << ", curvature " << curvature;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <unordered_map>
@@ -170,9 +171,14 @@ struct Renderer::State {
                 glUniformMatrix4fv(shader->Uniform("uBones"), q.boneCount, GL_FALSE,
                                    glm::value_ptr(queue.bones()[static_cast<size_t>(q.boneOffset)]));
             }
-            glDrawElements(GL_TRIANGLES, slot.indexCount, GL_UNSIGNED_INT, nullptr);
+            // A range past the mesh's end is cut to what the mesh holds.
+            const auto total = static_cast<uint32_t>(slot.indexCount);
+            const uint32_t first = std::min(q.firstIndex, total);
+            const uint32_t count = q.indexCount == 0 ? total - first : std::min(q.indexCount, total - first);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
             ++current.drawCalls;
-            current.triangles += slot.indexCount / 3;
+            current.triangles += static_cast<int>(count / 3);
             ++current.meshItems;
         }
         glBindVertexArray(0);

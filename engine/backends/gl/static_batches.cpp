@@ -125,7 +125,10 @@ void StaticBatches::Draw(const ViewVolume& view) {
             DrawItem item;
             item.mesh = cell.mesh;
             item.position = CellCentre(key);
-            if (item.mesh.Valid()) renderer_.Draw(item);
+            const FacingRuns::Range shown = cell.facing.Visible(glm::vec3(view.eye() - item.position));
+            item.firstIndex = shown.firstIndex;
+            item.indexCount = shown.indexCount;
+            if (item.mesh.Valid() && shown.indexCount > 0) renderer_.Draw(item);
         }
         begin = end;
     }
@@ -158,6 +161,7 @@ void StaticBatches::Build(Cell& cell, const CellKey& key, const Instance* first,
     for (const Tinted& t : tinted) {
         for (size_t v = t.from; v < t.to; ++v) merged.vertices[v].color *= t.tint;
     }
+    cell.facing.Sort(merged);
     cell.mesh = renderer_.UploadMesh(merged);
     cell.built = true;
     ++rebuilds_;

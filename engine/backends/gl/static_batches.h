@@ -4,7 +4,8 @@
 // cell's size, each placed in the cell under its centre, so the parts of it behind the camera or
 // out to the side are not transformed at all. Every frame the scene's static instances are handed
 // in again; a cell is rebuilt only when what is in it changed (an instance added, removed, moved
-// or retinted) and it is in view. Cell vertices are stored relative to the cell's centre so a
+// or retinted) and it is in view. Of a cell's faces, those of constant x or z turned away from
+// the eye are left out of its draw (FacingRuns). Cell vertices are stored relative to the cell's centre so a
 // track a million units out keeps its precision.
 #pragma once
 
@@ -17,6 +18,7 @@
 #include "engine/backends/gl/renderer.h"
 #include "engine/backends/gl/view_volume.h"
 #include "engine/physics/aabb.h"
+#include "engine/render/facing_runs.h"
 #include "platform/assets/model_library.h"
 
 namespace rr {
@@ -71,6 +73,7 @@ private:
         uint64_t signature = 0;
         Aabb bounds;
         MeshHandle mesh;
+        FacingRuns facing;
         bool built = false;
         uint64_t frame = 0;
     };
