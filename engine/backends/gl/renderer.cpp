@@ -46,6 +46,12 @@ Bitmap ReadFramebuffer(glm::ivec2 size) {
     return image;
 }
 
+// A software renderer (Mesa's llvmpipe) transforms and bins triangles on this thread and only
+// rasterises them, on its worker threads, once they are flushed. Flushing the world in parts of
+// about this many triangles lets the workers draw one part while this thread transforms the next;
+// a GPU driver just starts on the commands a little earlier.
+constexpr int kTrianglesPerFlush = 6000;
+
 // Meshes are modelled counter-clockwise in a right-handed sense; seen through the left-handed
 // camera (+x right, +z forward) their front faces wind clockwise on screen.
 constexpr GLenum kFrontFace = GL_CW;
@@ -73,6 +79,7 @@ struct Renderer::State {
     std::vector<GlyphQuad> glyphs;
     RenderStats current;
     RenderStats last;
+    int trianglesSinceFlush = 0;
 
     ~State() {
         if (fontTexture != 0) glDeleteTextures(1, &fontTexture);
@@ -180,6 +187,11 @@ struct Renderer::State {
             ++current.drawCalls;
             current.triangles += static_cast<int>(count / 3);
             ++current.meshItems;
+            trianglesSinceFlush += static_cast<int>(count / 3);
+            if (trianglesSinceFlush >= kTrianglesPerFlush) {
+                glFlush();
+                trianglesSinceFlush = 0;
+            }
         }
         glBindVertexArray(0);
     }
@@ -373,6 +385,7 @@ void Renderer::DrawQueued(unsigned target, bool sky) {
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     s.queue.Sort();
+    s.trianglesSinceFlush = 0;
     s.DrawItems(s.queue.opaque(), viewProjection);
     glFrontFace(GL_CCW);
     if (sky) s.DrawSky();
