@@ -75,10 +75,11 @@ void main() {
 )";
 
 // The sky is a grid of kSkyColumns x kSkyRows cells over the screen, made from gl_VertexID alone,
-// with the gradient worked out at its corners: across a cell the colour is all but linear, so the
-// software renderer only interpolates a colour where the sky shows.
-inline constexpr int kSkyColumns = 8;
-inline constexpr int kSkyRows = 48;
+// with the gradient worked out at its corners: across a cell the colour is all but linear (at
+// 4 x 24, within two steps of 255 of a grid four times as fine), so the software renderer only
+// interpolates a colour where the sky shows. Every cell is two more triangles to set up and bin.
+inline constexpr int kSkyColumns = 4;
+inline constexpr int kSkyRows = 24;
 inline constexpr const char* kSkyVertex = R"(
 uniform mat3 uRayBasis;  // columns: right * tan(fovX/2), up * tan(fovY/2), forward
 uniform vec3 uZenith;
