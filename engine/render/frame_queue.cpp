@@ -18,6 +18,8 @@ bool FrameQueue::Add(const DrawItem& item, uint32_t mesh, std::span<const glm::m
     const glm::vec3 relative(item.position - camera_);
     QueuedDraw q;
     q.mesh = mesh;
+    q.firstIndex = item.firstIndex;
+    q.indexCount = item.indexCount;
     q.model = glm::translate(glm::mat4(1.0f), relative) * glm::mat4_cast(glm::normalize(item.rotation)) *
               glm::scale(glm::mat4(1.0f), item.scale);
     q.normalMatrix = glm::transpose(glm::inverse(glm::mat3(q.model)));

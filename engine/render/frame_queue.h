@@ -16,6 +16,8 @@ namespace rr {
 
 struct QueuedDraw {
     uint32_t mesh = 0;  // slot index of a live mesh
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;  // 0: the whole mesh
     glm::mat4 model{1.0f};
     glm::mat3 normalMatrix{1.0f};
     glm::vec4 tint{1.0f};

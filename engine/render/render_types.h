@@ -56,6 +56,10 @@ struct DrawItem {
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 scale{1.0f};
     glm::vec4 tint{1.0f};  // multiplies vertex colours; alpha below 1 draws blended after opaque items
+    // The triangles drawn: `indexCount` indices of the mesh from `firstIndex`; a zero count draws
+    // the whole mesh.
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
 
     // Splits a double world matrix into translation (kept in double), rotation and scale; shear is
     // dropped and a mirroring matrix becomes a negative x scale.

@@ -1,10 +1,12 @@
 // Renderer tests against a real GL ES context (a hidden window; skipped when there is no display):
 // far-from-origin worlds render identically, the curved world bends down, bones move their
-// vertices, statistics count what was drawn, and stale handles draw nothing.
+// vertices, statistics count what was drawn, stale handles draw nothing, and an index range draws
+// only its triangles.
 #include "engine/backends/gl/renderer.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/backends/gl/shader_sources.h"
@@ -133,8 +135,42 @@ TEST_F(RendererTest, StatsCountDrawsAndStaleHandlesDrawNothing) {
     renderer->DrawText("42", {10, 100}, TextStyle{});
     renderer->EndFrame();
     EXPECT_EQ(renderer->Stats().particles, 3);
-    EXPECT_EQ(renderer->Stats().drawCalls, 1 + 1 + 1);  // sky, one particle batch, one UI batch
+    EXPECT_EQ(renderer->Stats().drawCalls, 1 + 1 + 2);  // sky, one particle batch, the rectangle's and the text's
     renderer->ReleaseMesh(reused);
+}
+
+TEST_F(RendererTest, AnIndexRangeDrawsOnlyItsTriangles) {
+    const MeshHandle pair = renderer->UploadMesh(MeshBuilder()
+                                                     .SetColor(ColorHex(0xE04020))
+                                                     .Box({-1.5f, 0.5f, 0}, {1, 1, 1})
+                                                     .Box({1.5f, 0.5f, 0}, {1, 1, 1})
+                                                     .Build());
+    const auto sky = 2 * shaders::kSkyColumns * shaders::kSkyRows;
+    auto drawn = [&](uint32_t first, uint32_t count) {
+        DrawItem item = At(pair, {0, 0, 3});
+        item.firstIndex = first;
+        item.indexCount = count;
+        const Bitmap image = Draw(Frame(0.0), {item});
+        int left = 0, right = 0;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+                if (p[0] > 150 && p[1] < 100) ++(x < image.width / 2 ? left : right);
+            }
+        }
+        return std::array<int, 3>{renderer->Stats().triangles - sky, left, right};
+    };
+    const auto whole = drawn(0, 0);
+    EXPECT_EQ(whole[0], 24);
+    EXPECT_GT(whole[1], 0);
+    EXPECT_GT(whole[2], 0);
+    const auto first = drawn(0, 36);  // the first box's twelve triangles
+    EXPECT_EQ(first[0], 12);
+    EXPECT_EQ(first[1], whole[1]);
+    EXPECT_EQ(first[2], 0);
+    EXPECT_EQ(drawn(36, 1000)[0], 12) << "a range past the end is cut to the mesh";
+    EXPECT_EQ(drawn(5000, 36)[0], 0);
+    renderer->ReleaseMesh(pair);
 }
 
 }  // namespace

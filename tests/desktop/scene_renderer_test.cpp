@@ -91,7 +91,7 @@ TEST_F(SceneRendererTest, ATrackFrameStaysFarUnder200DrawCallsAndKeepsItsBatches
     LoadTrack();
     Frame();
     const RenderStats first = renderer->stats();
-    EXPECT_LT(first.drawCalls, 60);
+    EXPECT_LT(first.drawCalls, 100);   // a draw per square of ground in view, not per piece
     EXPECT_GT(first.triangles, 5000);  // road, farm, obstacles and the chicken
     EXPECT_GT(first.meshItems, 2);
     // Nothing static changed: the batches of the next frames are the ones already built.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <unordered_map>
@@ -45,6 +46,12 @@ Bitmap ReadFramebuffer(glm::ivec2 size) {
     return image;
 }
 
+// A software renderer (Mesa's llvmpipe) transforms and bins triangles on this thread and only
+// rasterises them, on its worker threads, once they are flushed. Flushing the world in parts of
+// about this many triangles lets the workers draw one part while this thread transforms the next;
+// a GPU driver just starts on the commands a little earlier.
+constexpr int kTrianglesPerFlush = 6000;
+
 // Meshes are modelled counter-clockwise in a right-handed sense; seen through the left-handed
 // camera (+x right, +z forward) their front faces wind clockwise on screen.
 constexpr GLenum kFrontFace = GL_CW;
@@ -72,6 +79,7 @@ struct Renderer::State {
     std::vector<GlyphQuad> glyphs;
     RenderStats current;
     RenderStats last;
+    int trianglesSinceFlush = 0;
 
     ~State() {
         if (fontTexture != 0) glDeleteTextures(1, &fontTexture);
@@ -170,10 +178,20 @@ struct Renderer::State {
                 glUniformMatrix4fv(shader->Uniform("uBones"), q.boneCount, GL_FALSE,
                                    glm::value_ptr(queue.bones()[static_cast<size_t>(q.boneOffset)]));
             }
-            glDrawElements(GL_TRIANGLES, slot.indexCount, GL_UNSIGNED_INT, nullptr);
+            // A range past the mesh's end is cut to what the mesh holds.
+            const auto total = static_cast<uint32_t>(slot.indexCount);
+            const uint32_t first = std::min(q.firstIndex, total);
+            const uint32_t count = q.indexCount == 0 ? total - first : std::min(q.indexCount, total - first);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
             ++current.drawCalls;
-            current.triangles += slot.indexCount / 3;
+            current.triangles += static_cast<int>(count / 3);
             ++current.meshItems;
+            trianglesSinceFlush += static_cast<int>(count / 3);
+            if (trianglesSinceFlush >= kTrianglesPerFlush) {
+                glFlush();
+                trianglesSinceFlush = 0;
+            }
         }
         glBindVertexArray(0);
     }
@@ -367,6 +385,7 @@ void Renderer::DrawQueued(unsigned target, bool sky) {
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     s.queue.Sort();
+    s.trianglesSinceFlush = 0;
     s.DrawItems(s.queue.opaque(), viewProjection);
     glFrontFace(GL_CCW);
     if (sky) s.DrawSky();

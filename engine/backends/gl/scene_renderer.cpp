@@ -220,7 +220,7 @@ void SceneRenderer::DrawWorld(Scene& scene) {
                 for (const glm::mat4& placement : placements_) {
                     const glm::dmat4 world = objectWorld * glm::dmat4(placement);
                     if (mr->isStatic && tint.a >= 1.0f) {
-                        batches_.Add(*gpu->model, world, tint);
+                        batches_.Add(gpu->model, world, tint);
                     } else if (view_.Visible(ViewVolume::WorldBox(gpu->model->bounds, world))) {
                         renderer_.Draw(DrawItem::FromMatrix(gpu->mesh, world, tint));
                     }

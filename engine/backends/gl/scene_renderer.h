@@ -6,7 +6,7 @@
 // DirectionalLight lights it; the camera's background colour tints the sky and the fog, which
 // swallows everything by kFogEnd, where drawing stops. Every active MeshRenderer on a layer the
 // camera sees draws its ModelLibrary model fitted to `size` (see Model::Placements); static ones
-// (isStatic, opaque) are merged per stretch of road (StaticBatches). The global shader floats
+// (isStatic, opaque) are merged per square of ground (StaticBatches). The global shader floats
 // (_Curvature, _Trimming) are forwarded every frame. Playing ParticleEffects draw as billboards
 // (effect_particles.h).
 //

@@ -75,10 +75,11 @@ void main() {
 )";
 
 // The sky is a grid of kSkyColumns x kSkyRows cells over the screen, made from gl_VertexID alone,
-// with the gradient worked out at its corners: across a cell the colour is all but linear, so the
-// software renderer only interpolates a colour where the sky shows.
-inline constexpr int kSkyColumns = 8;
-inline constexpr int kSkyRows = 48;
+// with the gradient worked out at its corners: across a cell the colour is all but linear (at
+// 4 x 24, within two steps of 255 of a grid four times as fine), so the software renderer only
+// interpolates a colour where the sky shows. Every cell is two more triangles to set up and bin.
+inline constexpr int kSkyColumns = 4;
+inline constexpr int kSkyRows = 24;
 inline constexpr const char* kSkyVertex = R"(
 uniform mat3 uRayBasis;  // columns: right * tan(fovX/2), up * tan(fovY/2), forward
 uniform vec3 uZenith;
@@ -172,28 +173,28 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aColor2;
 layout(location = 4) in vec4 aShape;
-layout(location = 5) in vec3 aLocalMode;
+layout(location = 5) in vec2 aLocal;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vColor2;
 out vec4 vShape;
 out vec2 vLocal;
-out float vMode;
 void main() {
     vUv = aUv;
     vColor = aColor;
     vColor2 = aColor2;
     vShape = aShape;
-    vLocal = aLocalMode.xy;
-    vMode = aLocalMode.z;
+    vLocal = aLocal;
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-// Modes: 0 rounded rectangle (shape = half size, radius, border; colour2 = border),
-// 1 SDF text (shape.x = screen pixels per baked pixel, shape.y = outline px; colour2 = outline),
-// 2 textured image. Output is premultiplied.
+// One program per kind of item, chosen by a define, so each pixel runs only its own kind's code
+// (a software renderer runs every side of a branch):
+// UI_RECT rounded rectangle (shape = half size, radius, border; colour2 = border),
+// UI_TEXT SDF text (shape.x = screen pixels per baked pixel, shape.y = outline px; colour2 = outline),
+// otherwise a textured image. Output is premultiplied.
 inline constexpr const char* kUiFragment = R"(
 precision mediump float;
 in vec2 vUv;
@@ -201,26 +202,25 @@ in vec4 vColor;
 in vec4 vColor2;
 in vec4 vShape;
 in vec2 vLocal;
-in float vMode;
 uniform sampler2D uTexture;
 uniform vec2 uSdf;  // on-edge value, units per baked pixel
 out vec4 fragColor;
 vec4 Premultiply(vec4 c, float coverage) { return vec4(c.rgb * c.a * coverage, c.a * coverage); }
 void main() {
-    if (vMode < 0.5) {
-        vec2 q = abs(vLocal) - vShape.xy + vShape.z;
-        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
-        float coverage = clamp(0.5 - d, 0.0, 1.0);
-        float inner = vShape.w > 0.0 ? clamp(0.5 - (d + vShape.w), 0.0, 1.0) : 1.0;
-        fragColor = Premultiply(mix(vColor2, vColor, inner), coverage);
-    } else if (vMode < 1.5) {
-        float d = (texture(uTexture, vUv).r * 255.0 - uSdf.x) / uSdf.y * vShape.x;
-        vec4 fill = Premultiply(vColor, clamp(d + 0.5, 0.0, 1.0));
-        vec4 outline = vShape.y > 0.0 ? Premultiply(vColor2, clamp(d + vShape.y + 0.5, 0.0, 1.0)) : vec4(0.0);
-        fragColor = fill + (1.0 - fill.a) * outline;
-    } else {
-        fragColor = Premultiply(texture(uTexture, vUv) * vColor, 1.0);
-    }
+#if defined(UI_RECT)
+    vec2 q = abs(vLocal) - vShape.xy + vShape.z;
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
+    float coverage = clamp(0.5 - d, 0.0, 1.0);
+    float inner = vShape.w > 0.0 ? clamp(0.5 - (d + vShape.w), 0.0, 1.0) : 1.0;
+    fragColor = Premultiply(mix(vColor2, vColor, inner), coverage);
+#elif defined(UI_TEXT)
+    float d = (texture(uTexture, vUv).r * 255.0 - uSdf.x) / uSdf.y * vShape.x;
+    vec4 fill = Premultiply(vColor, clamp(d + 0.5, 0.0, 1.0));
+    vec4 outline = vShape.y > 0.0 ? Premultiply(vColor2, clamp(d + vShape.y + 0.5, 0.0, 1.0)) : vec4(0.0);
+    fragColor = fill + (1.0 - fill.a) * outline;
+#else
+    fragColor = Premultiply(texture(uTexture, vUv) * vColor, 1.0);
+#endif
 }
 )";
 

@@ -1,4 +1,4 @@
-// Static batching by cells along z; see static_batches.h.
+// Static batching by square cells of ground; see static_batches.h.
 #include "engine/backends/gl/static_batches.h"
 
 #include <algorithm>
@@ -28,21 +28,69 @@ uint64_t MixBytes(uint64_t h, const T& value) {
     return h;
 }
 
-glm::dvec3 CellOrigin(int64_t key) { return {0.0, 0.0, static_cast<double>(key) * StaticBatches::kCellLength}; }
-
 }  // namespace
 
 StaticBatches::~StaticBatches() { Clear(); }
+
+size_t StaticBatches::CellKeyHash::operator()(const CellKey& k) const {
+    return static_cast<size_t>(Mix(Mix(0x5EEDULL, static_cast<uint64_t>(k.x)), static_cast<uint64_t>(k.z)));
+}
+
+StaticBatches::CellKey StaticBatches::CellAt(const glm::dvec3& point) {
+    return {static_cast<int64_t>(std::floor(point.x / kCellWidth)),
+            static_cast<int64_t>(std::floor(point.z / kCellLength))};
+}
+
+glm::dvec3 StaticBatches::CellCentre(const CellKey& key) {
+    return {(static_cast<double>(key.x) + 0.5) * kCellWidth, 0.0, (static_cast<double>(key.z) + 0.5) * kCellLength};
+}
+
+const std::vector<StaticBatches::Patch>& StaticBatches::PatchesOf(const std::shared_ptr<const Model>& model) {
+    auto [it, added] = patches_.try_emplace(model.get());
+    if (!added) return it->second.patches;
+    it->second.model = model;
+    std::vector<Patch>& patches = it->second.patches;
+    const Mesh& mesh = model->mesh;
+    // Each model vertex's copy in the patch that took it last; a vertex shared by triangles of two
+    // patches is copied into both.
+    struct Copy {
+        size_t patch = SIZE_MAX;
+        uint32_t index = 0;
+    };
+    std::vector<Copy> copies(mesh.vertices.size());
+    std::unordered_map<CellKey, size_t, CellKeyHash> patchAt;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const uint32_t* corners = &mesh.indices[i];
+        const glm::vec3 centre = (mesh.vertices[corners[0]].position + mesh.vertices[corners[1]].position +
+                                  mesh.vertices[corners[2]].position) /
+                                 3.0f;
+        const auto [at, fresh] = patchAt.try_emplace(CellAt(glm::dvec3(centre)), patches.size());
+        if (fresh) patches.push_back({});
+        Mesh& part = patches[at->second].mesh;
+        for (int k = 0; k < 3; ++k) {
+            Copy& copy = copies[corners[k]];
+            if (copy.patch != at->second) {
+                copy = {at->second, static_cast<uint32_t>(part.vertices.size())};
+                part.vertices.push_back(mesh.vertices[corners[k]]);
+            }
+            part.indices.push_back(copy.index);
+        }
+    }
+    for (Patch& patch : patches) patch.bounds = ModelBounds::Of(patch.mesh);
+    return patches;
+}
 
 void StaticBatches::Begin() {
     instances_.clear();
     ++frame_;
 }
 
-void StaticBatches::Add(const Model& model, const glm::dmat4& world, const glm::vec4& tint) {
-    const glm::dvec3 centre(world * glm::dvec4(glm::dvec3(model.bounds.Center()), 1.0));
-    const auto cell = static_cast<int64_t>(std::floor(centre.z / kCellLength));
-    instances_.push_back({cell, &model, world, tint});
+void StaticBatches::Add(const std::shared_ptr<const Model>& model, const glm::dmat4& world, const glm::vec4& tint) {
+    const uint64_t hash = MixBytes(MixBytes(0x5EEDULL, world), tint);
+    for (const Patch& patch : PatchesOf(model)) {
+        const glm::dvec3 centre(world * glm::dvec4(glm::dvec3(patch.bounds.Center()), 1.0));
+        instances_.push_back({CellAt(centre), &patch, world, tint, hash});
+    }
 }
 
 void StaticBatches::Draw(const ViewVolume& view) {
@@ -54,12 +102,10 @@ void StaticBatches::Draw(const ViewVolume& view) {
         uint64_t signature = 0x5EEDULL;
         while (end < instances_.size() && instances_[end].cell == instances_[begin].cell) {
             const Instance& in = instances_[end];
-            signature = Mix(signature, reinterpret_cast<uintptr_t>(in.model));
-            signature = MixBytes(signature, in.world);
-            signature = MixBytes(signature, in.tint);
+            signature = Mix(Mix(signature, reinterpret_cast<uintptr_t>(in.patch)), in.hash);
             ++end;
         }
-        const int64_t key = instances_[begin].cell;
+        const CellKey key = instances_[begin].cell;
         Cell& cell = cells_[key];
         cell.frame = frame_;
         if (!cell.built || cell.signature != signature) {
@@ -69,7 +115,7 @@ void StaticBatches::Draw(const ViewVolume& view) {
             cell.signature = signature;
             cell.bounds = {glm::dvec3(INFINITY), glm::dvec3(-INFINITY)};
             for (size_t i = begin; i < end; ++i) {
-                const Aabb box = ViewVolume::WorldBox(instances_[i].model->bounds, instances_[i].world);
+                const Aabb box = ViewVolume::WorldBox(instances_[i].patch->bounds, instances_[i].world);
                 cell.bounds.min = glm::min(cell.bounds.min, box.min);
                 cell.bounds.max = glm::max(cell.bounds.max, box.max);
             }
@@ -78,8 +124,11 @@ void StaticBatches::Draw(const ViewVolume& view) {
             if (!cell.built) Build(cell, key, &instances_[begin], &instances_[begin] + (end - begin));
             DrawItem item;
             item.mesh = cell.mesh;
-            item.position = CellOrigin(key);
-            if (item.mesh.Valid()) renderer_.Draw(item);
+            item.position = CellCentre(key);
+            const FacingRuns::Range shown = cell.facing.Visible(glm::vec3(view.eye() - item.position));
+            item.firstIndex = shown.firstIndex;
+            item.indexCount = shown.indexCount;
+            if (item.mesh.Valid() && shown.indexCount > 0) renderer_.Draw(item);
         }
         begin = end;
     }
@@ -93,8 +142,8 @@ void StaticBatches::Draw(const ViewVolume& view) {
     }
 }
 
-void StaticBatches::Build(Cell& cell, int64_t key, const Instance* first, const Instance* last) {
-    const glm::dvec3 origin = CellOrigin(key);
+void StaticBatches::Build(Cell& cell, const CellKey& key, const Instance* first, const Instance* last) {
+    const glm::dvec3 origin = CellCentre(key);
     MeshBuilder builder;
     struct Tinted {
         size_t from, to;
@@ -105,13 +154,14 @@ void StaticBatches::Build(Cell& cell, int64_t key, const Instance* first, const 
         glm::dmat4 local = in->world;
         local[3] -= glm::dvec4(origin, 0.0);
         const size_t from = builder.Peek().vertices.size();
-        builder.Append(in->model->mesh, glm::mat4(local));
+        builder.Append(in->patch->mesh, glm::mat4(local));
         if (in->tint != glm::vec4(1.0f)) tinted.push_back({from, builder.Peek().vertices.size(), in->tint});
     }
     Mesh merged = builder.Build();
     for (const Tinted& t : tinted) {
         for (size_t v = t.from; v < t.to; ++v) merged.vertices[v].color *= t.tint;
     }
+    cell.facing.Sort(merged);
     cell.mesh = renderer_.UploadMesh(merged);
     cell.built = true;
     ++rebuilds_;
@@ -121,6 +171,7 @@ void StaticBatches::Clear() {
     for (auto& [key, cell] : cells_) renderer_.ReleaseMesh(cell.mesh);
     cells_.clear();
     instances_.clear();
+    patches_.clear();
 }
 
 }  // namespace rr

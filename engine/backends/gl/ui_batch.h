@@ -1,5 +1,6 @@
 // The screen-space UI pass: rounded rectangles, images and SDF text queued in painter's order and
-// drawn with one draw call per run of items that share a texture. Pixels, origin bottom-left, y up.
+// drawn with one draw call per run of items of one kind that share a texture. Pixels, origin
+// bottom-left, y up.
 #pragma once
 
 #include <cstdint>
@@ -31,23 +32,25 @@ public:
     void Flush(const glm::ivec2& screen, RenderStats& stats);
 
 private:
+    enum Kind { kRect, kText, kImage, kKinds };
     struct UiVertex {
         glm::vec2 position;
         glm::vec2 uv;
         glm::vec4 color;
         glm::vec4 color2;
         glm::vec4 shape;
-        glm::vec3 localMode;
+        glm::vec2 local;
     };
     struct Segment {
-        unsigned texture = 0;  // 0: only rectangles so far, any texture will do
+        Kind kind = kRect;
+        unsigned texture = 0;  // none for rectangles
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
     };
     void AddQuad(const glm::vec2& min, const glm::vec2& max, const glm::vec2& uvTopLeft, const glm::vec2& uvBottomRight,
-                 const UiVertex& common, const glm::vec2& localHalf, unsigned texture);
+                 const UiVertex& common, const glm::vec2& localHalf, Kind kind, unsigned texture);
 
-    GlShader shader_;
+    GlShader shaders_[kKinds];
     StreamBuffer buffer_;
     std::vector<UiVertex> vertices_;
     std::vector<uint32_t> indices_;
