@@ -5,8 +5,8 @@
 // out to the side are not transformed at all. Every frame the scene's static instances are handed
 // in again; a cell is rebuilt only when what is in it changed (an instance added, removed, moved
 // or retinted) and it is in view. Of a cell's faces, those of constant x or z turned away from
-// the eye are left out of its draw (FacingRuns). Cell vertices are stored relative to the cell's centre so a
-// track a million units out keeps its precision.
+// the eye are left out of its draw (FacingRuns). Cell vertices are stored relative to the cell's
+// centre so a track a million units out keeps its precision.
 #pragma once
 
 #include <cstdint>

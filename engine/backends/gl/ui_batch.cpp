@@ -102,7 +102,7 @@ void UiBatch::Flush(const glm::ivec2& screen, RenderStats& stats) {
         }
         buffer_.Upload(std::as_bytes(std::span(vertices_)), indices_);
         glActiveTexture(GL_TEXTURE0);
-        const GlShader* bound = &shaders_[kKinds - 1];
+        const GlShader* bound = nullptr;
         for (const Segment& s : segments_) {
             if (&shaders_[s.kind] != bound) {
                 bound = &shaders_[s.kind];
